@@ -1,0 +1,27 @@
+#pragma once
+// The tankgame executable: reads the command line, sets up the engine and runs the frame loop.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tank::app {
+
+struct Options {
+    bool Headless = false;
+    std::optional<uint64_t> Seed;
+    std::filesystem::path DataDir;
+    std::filesystem::path AssetsDir;
+    std::string Scene;
+    std::optional<int64_t> Frames;
+    std::optional<double> Seconds;
+    std::string LogLevel = "info";
+};
+
+/// Parses the command line; returns the exit code to stop with, or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+/// Runs the game until it quits or the frame or time budget is spent; returns the exit code.
+int Run(const Options& options);
+int Main(int argc, char** argv);
+
+}  // namespace tank::app

@@ -1,0 +1,255 @@
+#pragma once
+// How field values are read from JSON, one FieldCodec<T> per value type:
+// numbers, bools, strings, vectors, colours, layer masks, enums by name, references by path,
+// lists of these and nested records (any type with a static Describe(TypeBuilder<T>&)).
+// Codecs report problems relative to the field ("[2]._reward: expected an integer, got \"x\"");
+// the loader adds the file, object path and field name in front.
+#include <nlohmann/json_fwd.hpp>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/result.h"
+#include "platform/core/type_name.h"
+#include "platform/data/load_context.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/object.h"
+
+namespace tank {
+
+class Template;
+using TemplateRef = std::shared_ptr<const Template>;
+
+/// Old object → its clone, for pointing references of a cloned hierarchy inside the clone.
+class RefRemap {
+public:
+    void Add(const Object& original, Object& clone) { _map[Key(original.Id())] = &clone; }
+    /// The clone of `id`'s object, or nullptr when it was not part of the cloned hierarchy.
+    Object* Find(ObjectId id) const {
+        auto found = _map.find(Key(id));
+        return found == _map.end() ? nullptr : found->second;
+    }
+
+private:
+    static uint64_t Key(ObjectId id) { return (uint64_t{id.Slot} << 32) | id.Generation; }
+    std::unordered_map<uint64_t, Object*> _map;
+};
+
+/// Names of an enum's values for data files; specialise with `static constexpr EnumName<E> Values[]`.
+template <class E>
+struct EnumNames;
+template <class E>
+using EnumName = std::pair<std::string_view, E>;
+
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <class T>
+concept DescribedRecord = requires { &T::Describe; };
+template <class T>
+concept NamedEnum = std::is_enum_v<T> && requires { EnumNames<T>::Values; };
+
+template <class T>
+concept HasRemap = requires(T& value, const RefRemap& remap) { FieldCodec<T>::Remap(value, remap); };
+
+#define TANK_DECLARE_CODEC(Type)                                                         \
+    template <>                                                                          \
+    struct FieldCodec<Type> {                                                            \
+        static Status Read(const nlohmann::json& json, Type& out, LoadContext& context); \
+    }
+TANK_DECLARE_CODEC(bool);
+TANK_DECLARE_CODEC(int);
+TANK_DECLARE_CODEC(int64_t);
+TANK_DECLARE_CODEC(float);
+TANK_DECLARE_CODEC(double);
+TANK_DECLARE_CODEC(std::string);
+TANK_DECLARE_CODEC(glm::vec2);
+TANK_DECLARE_CODEC(glm::vec3);
+TANK_DECLARE_CODEC(glm::vec4);
+TANK_DECLARE_CODEC(glm::quat);
+TANK_DECLARE_CODEC(Color);
+TANK_DECLARE_CODEC(LayerMask);
+TANK_DECLARE_CODEC(TemplateRef);
+#undef TANK_DECLARE_CODEC
+
+namespace codec {
+/// Calls `element` for each entry of a JSON array after telling `resize` how many there are.
+Status ReadArray(const nlohmann::json& json, const std::function<void(size_t)>& resize,
+                 const std::function<Status(const nlohmann::json&, size_t)>& element);
+/// Reads a JSON object into a record's fields; an unknown key is an error, a missing one keeps its default.
+Status ReadRecord(const nlohmann::json& json, void* owner, const RecordType& type, LoadContext& context);
+/// Reads an enum value by name (or as its integer).
+Status ReadEnum(const nlohmann::json& json, const std::function<bool(std::string_view, int&)>& lookup, int& out);
+/// Prefixes a nested problem: "[3]" + ": bad" → "[3]: bad", "._x" + "[1]: bad" → "._x[1]: bad".
+Error Nest(const std::string& where, const Status& inner);
+}  // namespace codec
+
+template <class T>
+class TypeBuilder;
+
+/// The record description of T, built once from T::Describe.
+template <class T>
+const RecordType& RecordTypeOf() {
+    static const RecordType type = [] {
+        RecordType record;
+        TypeBuilder<T> builder(record);
+        T::Describe(builder);
+        return record;
+    }();
+    return type;
+}
+
+template <DescribedRecord T>
+    requires(!std::is_base_of_v<Component, T>)
+struct FieldCodec<T> {
+    static Status Read(const nlohmann::json& json, T& out, LoadContext& context) {
+        return codec::ReadRecord(json, &out, RecordTypeOf<T>(), context);
+    }
+    static void Remap(T& value, const RefRemap& remap) { RecordTypeOf<T>().RemapReferences(&value, remap); }
+};
+
+template <NamedEnum E>
+struct FieldCodec<E> {
+    static Status Read(const nlohmann::json& json, E& out, LoadContext&) {
+        int value = static_cast<int>(out);
+        Status status = codec::ReadEnum(
+            json,
+            [](std::string_view name, int& found) {
+                for (const auto& [valueName, enumValue] : EnumNames<E>::Values)
+                    if (valueName == name) {
+                        found = static_cast<int>(enumValue);
+                        return true;
+                    }
+                return false;
+            },
+            value);
+        if (status) out = static_cast<E>(value);
+        return status;
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static Status Read(const nlohmann::json& json, std::vector<T>& out, LoadContext& context) {
+        return codec::ReadArray(
+            json, [&out](size_t count) { out.assign(count, T{}); },
+            [&out, &context](const nlohmann::json& element, size_t index) {
+                return FieldCodec<T>::Read(element, out[index], context);
+            });
+    }
+    static void Remap(std::vector<T>& values, const RefRemap& remap)
+        requires HasRemap<T>
+    {
+        for (T& value : values) FieldCodec<T>::Remap(value, remap);
+    }
+};
+
+/// A reference by path: to an object, its transform, or its first component of type T.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static Status Read(const nlohmann::json& json, Ref<T>& out, LoadContext& context) {
+        // References are assigned after every object exists; the list owning `out` is sized by then.
+        return context.DeferReference(json, [&out](GameObject* target) -> Status {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                out = Ref<T>(target);
+            } else {
+                T* component = target->GetComponent<T>();
+                if (!component) return Error{"the object has no " + std::string(TypeName<T>())};
+                out = Ref<T>(component);
+            }
+            return Status::Success();
+        });
+    }
+    static void Remap(Ref<T>& value, const RefRemap& remap) {
+        if (Object* clone = remap.Find(value.Id())) value = Ref<T>(static_cast<T*>(clone));
+    }
+};
+
+/// Declares the fields and by-name methods of T inside T::Describe. `Owner` is the registered type
+/// (a derived type describes its base's fields through Inherit).
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(RecordType& record, ComponentType* component = nullptr)
+        : _record(record), _component(component) {}
+
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(std::string name, V C::*member) {
+        FieldInfo info;
+        info.Name = std::move(name);
+        info.Read = [member](const nlohmann::json& json, void* owner, LoadContext& context) {
+            return FieldCodec<V>::Read(json, Cast(owner)->*member, context);
+        };
+        if constexpr (HasRemap<V>) {
+            info.Remap = [member](void* owner, const RefRemap& remap) {
+                FieldCodec<V>::Remap(Cast(owner)->*member, remap);
+            };
+        }
+        _record.AddField(std::move(info));
+        return *this;
+    }
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, void (C::*method)()) {
+        RequireComponent();
+        MethodInfo info;
+        info.Call = [method](Component& target) { (static_cast<T&>(target).*method)(); };
+        _component->AddMethod(std::move(name), std::move(info));
+        return *this;
+    }
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, void (C::*method)(const std::string&)) {
+        RequireComponent();
+        MethodInfo info;
+        info.CallWithString = [method](Component& target, const std::string& argument) {
+            (static_cast<T&>(target).*method)(argument);
+        };
+        _component->AddMethod(std::move(name), std::move(info));
+        return *this;
+    }
+
+    /// Adds the fields and methods a base class declares in its own Describe.
+    template <class Base>
+        requires std::is_base_of_v<Base, T>
+    TypeBuilder& Inherit() {
+        TypeBuilder<Base> base(_record, _component);
+        Base::Describe(base);
+        return *this;
+    }
+
+    /// Owners are passed as void*: a Component* for components (so bases cast correctly), else a T*.
+    static T* Cast(void* owner) {
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(static_cast<Component*>(owner));
+        else return static_cast<T*>(owner);
+    }
+
+private:
+    void RequireComponent() const;
+
+    RecordType& _record;
+    ComponentType* _component;
+};
+
+template <class T>
+void TypeBuilder<T>::RequireComponent() const {
+    static_assert(std::is_base_of_v<Component, T>, "only components have methods callable by name");
+}
+
+}  // namespace tank

@@ -1,0 +1,102 @@
+#pragma once
+// The engine instance: clocks, scenes, component loop, routines, delayed calls, events and the frame order.
+//
+// One frame: input → physics steps (component steps, then the physics world, then trigger events)
+// → before-first-frame hooks → frame hooks → routines and delayed calls → tweens → late frame hooks
+// → render → destruction of objects destroyed during the frame → completion of scene loads.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/clock.h"
+
+namespace tank {
+
+class ComponentLoop;
+class EventBus;
+class InvokeScheduler;
+class RoutineScheduler;
+class SceneManager;
+class TemplateLibrary;
+
+/// Points of the frame where modules outside the core (physics, tweens, rendering) plug in.
+enum class LoopPhase {
+    Input,           // before the physics steps
+    PhysicsWorld,    // in every physics step, after the components' steps
+    PhysicsEvents,   // in every physics step, after the world step (trigger events)
+    Tweens,          // after routines and delayed calls
+    Render,          // after the late frame hooks
+    EndOfFrame,      // after destruction, before scene-load completion
+};
+
+class Engine {
+public:
+    struct Settings {
+        /// Folder holding scenes/, templates/, build_list.json, layers.json.
+        std::filesystem::path AssetsDir;
+        /// Seed of the shared random generator; without one it is seeded from the clock.
+        std::optional<uint64_t> Seed;
+    };
+
+    explicit Engine(Settings settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine; there is at most one at a time.
+    static Engine& Get();
+    static bool Exists();
+
+    Clock& GetClock() { return _clock; }
+    SceneManager& Scenes() { return *_scenes; }
+    EventBus& Events() { return *_events; }
+    RoutineScheduler& Routines() { return *_routines; }
+    InvokeScheduler& Invokes() { return *_invokes; }
+    ComponentLoop& Loop() { return *_loop; }
+    TemplateLibrary& Templates() { return *_templates; }
+    const std::filesystem::path& AssetsDir() const { return _settings.AssetsDir; }
+
+    /// Runs one whole frame that lasted `realSeconds`.
+    void RunFrame(float realSeconds);
+
+    using PhaseHook = std::function<void()>;
+    /// Adds work at a point of every frame (or physics step); returns an id for RemovePhaseHook.
+    int AddPhaseHook(LoopPhase phase, PhaseHook hook);
+    void RemovePhaseHook(int id);
+
+    /// Asks the runner to stop after the current frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    /// Runs every component's application-quit hook, once.
+    void NotifyApplicationQuit();
+    /// Runs every component's pause hook (window minimised / restored).
+    void NotifyApplicationPause(bool paused);
+    bool IsQuitting() const { return _quitting; }
+
+private:
+    void RunPhase(LoopPhase phase);
+
+    Settings _settings;
+    Clock _clock;
+    std::unique_ptr<ComponentLoop> _loop;
+    std::unique_ptr<EventBus> _events;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<InvokeScheduler> _invokes;
+    std::unique_ptr<TemplateLibrary> _templates;
+    std::unique_ptr<SceneManager> _scenes;
+
+    struct Hook {
+        int Id;
+        LoopPhase Phase;
+        PhaseHook Run;
+    };
+    std::vector<Hook> _hooks;
+    int _nextHookId = 1;
+    bool _quitRequested = false;
+    bool _quitting = false;
+};
+
+}  // namespace tank
