@@ -12,3 +12,23 @@ endif()
 if(TANK_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Bullet: Debian's config package is broken (relative paths, names BulletInverseDynamics which is not shipped),
+# so the module from CMake itself is used.
+find_package(Bullet MODULE REQUIRED)
+add_library(tank_bullet INTERFACE)
+target_include_directories(tank_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(tank_bullet INTERFACE ${BULLET_LIBRARIES})
+add_library(Bullet::Bullet ALIAS tank_bullet)
+
+# Recast/Detour ship neither a config package nor a pkg-config file here: found by hand, one imported target each.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(part Recast Detour DetourCrowd DetourTileCache)
+  find_library(RECAST_${part}_LIBRARY ${part} REQUIRED)
+  add_library(RecastNavigation::${part} UNKNOWN IMPORTED)
+  set_target_properties(RecastNavigation::${part} PROPERTIES
+    IMPORTED_LOCATION "${RECAST_${part}_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+endforeach()
+set_property(TARGET RecastNavigation::DetourCrowd APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)
+set_property(TARGET RecastNavigation::DetourTileCache APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)
