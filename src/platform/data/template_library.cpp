@@ -78,10 +78,16 @@ std::unique_ptr<GameObject> CloneDetached(const GameObject& original) {
     return copy;
 }
 
-GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+namespace {
+GameObject& AttachCopy(const GameObject& original, Transform* parent) {
     std::unique_ptr<GameObject> copy = CloneDetached(original);
-    GameObject& placed = parent ? SceneGraph::AttachChild(std::move(copy), parent->GetGameObject())
-                                : SceneGraph::AttachRoot(std::move(copy), Engine::Get().Scenes().ActiveScene());
+    return parent ? SceneGraph::AttachChild(std::move(copy), parent->GetGameObject())
+                  : SceneGraph::AttachRoot(std::move(copy), Engine::Get().Scenes().ActiveScene());
+}
+}  // namespace
+
+GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+    GameObject& placed = AttachCopy(original, parent);
     placed.GetTransform().SetPositionAndRotation(position, rotation);
     SceneGraph::Awaken(placed);
     return placed;
@@ -92,9 +98,7 @@ GameObject& Instantiate(const Template& source, glm::vec3 position, glm::quat ro
 }
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
-    std::unique_ptr<GameObject> copy = CloneDetached(original);
-    GameObject& placed = parent ? SceneGraph::AttachChild(std::move(copy), parent->GetGameObject())
-                                : SceneGraph::AttachRoot(std::move(copy), Engine::Get().Scenes().ActiveScene());
+    GameObject& placed = AttachCopy(original, parent);
     SceneGraph::Awaken(placed);
     return placed;
 }

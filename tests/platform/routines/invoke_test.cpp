@@ -3,6 +3,7 @@
 
 #include "platform/data/probe_component.h"
 #include "platform/routines/invoke_scheduler.h"
+#include "platform/routines/messages.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "support/engine_fixture.h"
@@ -67,6 +68,22 @@ TEST_F(InvokeTest, AnUnknownMethodIsALoggedErrorAndSchedulesNothing) {
     EXPECT_EQ(log.Count("Trying to Invoke method: Probe.Nope couldn't be called."), 1);
     EXPECT_TRUE(InvokeScheduler::CallByName(probe, "Ping"));
     EXPECT_EQ(probe.Calls, 1);
+}
+
+TEST_F(InvokeTest, AMessageByObjectNameReachesEveryComponentThatHasTheMethod) {
+    Probe& first = MakeProbe();
+    first.GetGameObject().SetName("Bridge");
+    Probe& second = first.GetGameObject().AddComponent<Probe>();
+    EXPECT_EQ(SendMessageToObject("Bridge", "Receive", "RVCallBack"), 2);
+    EXPECT_EQ(first.LastMessage, "RVCallBack");
+    EXPECT_EQ(second.LastMessage, "RVCallBack");
+    EXPECT_EQ(SendMessageToObject("Bridge", "Ping"), 2);  // a method without argument takes the message too
+    EXPECT_EQ(first.Calls, 1);
+
+    LogCapture log;
+    EXPECT_EQ(SendMessageToObject("Nobody", "Receive", "x"), 0);
+    EXPECT_EQ(SendMessageToObject("Bridge", "Unknown"), 0);
+    EXPECT_EQ(log.Count("has no receiver"), 2);
 }
 
 }  // namespace
