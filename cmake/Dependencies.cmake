@@ -32,3 +32,5 @@ foreach(part Recast Detour DetourCrowd DetourTileCache)
 endforeach()
 set_property(TARGET RecastNavigation::DetourCrowd APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)
 set_property(TARGET RecastNavigation::DetourTileCache APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)
+
+find_package(SQLite3 REQUIRED)
