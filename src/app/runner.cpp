@@ -5,6 +5,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/persistent_data.h"
+#include "platform/storage/preference_store.h"
 
 namespace tank::app {
 namespace {
@@ -19,6 +20,10 @@ int Run(const Options& options) {
 
     if (Status folder = PersistentData::SetFolder(options.DataDir); !folder) {
         Log::Error("{}", folder.Message());
+        return 1;
+    }
+    if (Status preferences = Preferences::OpenIn(options.DataDir); !preferences) {
+        Log::Error("{}", preferences.Message());
         return 1;
     }
     if (std::filesystem::exists(options.AssetsDir / "layers.json"))
