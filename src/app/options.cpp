@@ -7,7 +7,8 @@ namespace tank::app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     CLI::App cli{"tankgame: a top-down tank action game"};
-    cli.add_flag("--headless", options.Headless, "Run without a window or sound, with a fixed frame time");
+    auto* headless =
+        cli.add_flag("--headless", options.Headless, "Run without a window or sound, with a fixed frame time");
     cli.add_option("--seed", options.Seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--data-dir", options.DataDir, "Folder for the save file and preferences");
     cli.add_option("--assets", options.AssetsDir, "Folder holding the game's scenes and templates");
@@ -18,6 +19,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->excludes(frames);
     cli.add_option("--log-level", options.LogLevel, "info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
+    cli.add_option("--screenshot", options.Screenshot, "Save the last frame to this PNG file when the run ends")
+        ->excludes(headless);
+    cli.add_option("--input", options.InputFile, "Replay this input timeline (JSON list of events by frame)")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,7 +1,14 @@
 #include "app/runner.h"
 
+#include <chrono>
+
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_timeline.h"
+#include "platform/render/gl/gl_backend.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/persistent_data.h"
@@ -11,6 +18,17 @@ namespace tank::app {
 namespace {
 // Headless frames are of fixed length so that a seeded run repeats exactly.
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+/// The window and its GL backend, or the null backend when headless.
+Result<std::unique_ptr<RenderBackend>> OpenDisplay(const Options& options, std::unique_ptr<Window>& window) {
+    if (options.Headless) return std::unique_ptr<RenderBackend>(std::make_unique<NullBackend>());
+    Result<std::unique_ptr<Window>> opened = Window::Open({});
+    if (!opened) return Error{opened.Message()};
+    window = std::move(*opened);
+    Result<std::unique_ptr<GlBackend>> backend = GlBackend::Create(*window);
+    if (!backend) return Error{backend.Message()};
+    return std::unique_ptr<RenderBackend>(std::move(*backend));
+}
 }  // namespace
 
 int Run(const Options& options) {
@@ -36,21 +54,57 @@ int Run(const Options& options) {
         Log::Error("{}", buildList.Message());
         return 1;
     }
-    if (!options.Headless) Log::Warning("This build has no window yet; running headless");
+    std::optional<InputTimeline> timeline;
+    if (!options.InputFile.empty()) {
+        Result<InputTimeline> loaded = InputTimeline::Load(options.InputFile);
+        if (!loaded) {
+            Log::Error("{}", loaded.Message());
+            return 1;
+        }
+        timeline = std::move(*loaded);
+    }
 
     Engine engine({options.AssetsDir, options.Seed});
     engine.Scenes().SetBuildList(*buildList);
+    std::unique_ptr<Window> window;
+    Result<std::unique_ptr<RenderBackend>> backend = OpenDisplay(options, window);
+    if (!backend) {
+        Log::Error("{}", backend.Message());
+        return 1;
+    }
+    // Declared after the window and the timeline, so it goes before them.
+    Input input(engine);
+    if (timeline) input.AddSource(*timeline);
+    if (window) input.AddSource(*window);
+    Renderer renderer(engine, std::move(*backend));
     const bool loaded = options.Scene.empty() ? engine.Scenes().LoadScene(0) != nullptr
                                               : engine.Scenes().LoadScene(options.Scene) != nullptr;
     if (!loaded) return 1;
 
+    // With a window, frames follow the display and last as long as they really took.
     const Clock& clock = engine.GetClock();
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point frameStart = Steady::now();
+    float frameSeconds = kHeadlessFrameSeconds;
     while (!engine.QuitRequested()) {
         if (options.Frames && clock.FrameCount() >= *options.Frames) break;
         if (options.Seconds && clock.UnscaledTime() + 1e-9 >= *options.Seconds) break;
-        engine.RunFrame(kHeadlessFrameSeconds);
+        engine.RunFrame(frameSeconds);
+        if (window) {
+            const Steady::time_point now = Steady::now();
+            frameSeconds = std::chrono::duration<float>(now - frameStart).count();
+            frameStart = now;
+        }
     }
     Log::Info("Stopped after {} frames ({:.2f} s)", clock.FrameCount(), clock.UnscaledTime());
+    engine.NotifyApplicationQuit();
+    if (!options.Screenshot.empty()) {
+        if (Status saved = renderer.SaveScreenshot(options.Screenshot); !saved) {
+            Log::Error("{}", saved.Message());
+            return 1;
+        }
+        Log::Info("Screenshot saved to {}", options.Screenshot.string());
+    }
     return 0;
 }
 

@@ -16,6 +16,10 @@ struct Options {
     std::optional<int64_t> Frames;
     std::optional<double> Seconds;
     std::string LogLevel = "info";
+    /// PNG file to save the last frame to when the run ends (needs a window).
+    std::filesystem::path Screenshot;
+    /// Input timeline to replay, fed like a live device.
+    std::filesystem::path InputFile;
 };
 
 /// Parses the command line; returns the exit code to stop with, or nothing to go on.

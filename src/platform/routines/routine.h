@@ -97,11 +97,11 @@ struct WaitAwaiter {
 
 namespace Wait {
 /// Resumes on the next frame.
-inline detail::WaitAwaiter NextFrame() { return {detail::WaitKind::NextFrame}; }
+inline detail::WaitAwaiter NextFrame() { return {detail::WaitKind::NextFrame, 0.0, {}}; }
 /// Resumes once `seconds` of scaled time have passed (never while the engine time scale is 0).
-inline detail::WaitAwaiter Seconds(double seconds) { return {detail::WaitKind::ScaledSeconds, seconds}; }
+inline detail::WaitAwaiter Seconds(double seconds) { return {detail::WaitKind::ScaledSeconds, seconds, {}}; }
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
-inline detail::WaitAwaiter RealSeconds(double seconds) { return {detail::WaitKind::RealSeconds, seconds}; }
+inline detail::WaitAwaiter RealSeconds(double seconds) { return {detail::WaitKind::RealSeconds, seconds, {}}; }
 /// Resumes on the first later frame on which `condition` holds.
 inline detail::WaitAwaiter Until(std::function<bool()> condition) {
     return {detail::WaitKind::Until, 0.0, std::move(condition)};

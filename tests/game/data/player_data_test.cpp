@@ -117,7 +117,9 @@ TEST_F(PlayerDataTest, DamagedOrNewerFilesResetTheRecordButVersionZeroAndLongFil
         WriteFile(c.file);
         EXPECT_EQ(PlayerData::Instance().LevelNumber, c.reset ? 1 : 7) << c.name;
         EXPECT_EQ(PlayerData::Instance().GetCrystalsCount(), 42) << c.name;
-        if (c.reset) EXPECT_EQ(FileBytes().size(), 61u) << c.name << ": rewritten at once";
+        if (c.reset) {
+            EXPECT_EQ(FileBytes().size(), 61u) << c.name << ": rewritten at once";
+        }
     }
 }
 

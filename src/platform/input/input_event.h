@@ -1,0 +1,52 @@
+#pragma once
+// One change of an input device, as real devices and input timelines both report it.
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "platform/input/key.h"
+
+namespace tank {
+
+enum class PointerButton : uint8_t { Left, Right, Middle, Count };
+
+/// Where a touch is in its life. Began, Moved and Ended come from devices; Stationary is a touch that stayed
+/// down without moving this frame; Cancelled is a touch the system took away.
+enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Cancelled };
+
+template <>
+struct EnumNames<PointerButton> {
+    static constexpr std::pair<std::string_view, PointerButton> Values[] = {
+        {"left", PointerButton::Left}, {"right", PointerButton::Right}, {"middle", PointerButton::Middle}};
+};
+
+template <>
+struct EnumNames<TouchPhase> {
+    static constexpr std::pair<std::string_view, TouchPhase> Values[] = {
+        {"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
+        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
+        {"cancelled", TouchPhase::Cancelled}};
+};
+
+struct InputEvent {
+    enum class Type : uint8_t {
+        Key,            // KeyCode, Down
+        PointerMove,    // Position: pointer position, pixels from the top left
+        PointerButton,  // Button, Down
+        Scroll,         // Position: wheel steps (x right, y away from the user)
+        Touch,          // TouchId, Phase, Position (pixels from the top left)
+        Stick,          // Position: gamepad left stick, -1..1 each axis, y up
+    };
+
+    Type Kind = Type::Key;
+    Key KeyCode = Key::A;
+    PointerButton Button = PointerButton::Left;
+    TouchPhase Phase = TouchPhase::Began;
+    bool Down = false;
+    int64_t TouchId = 0;
+    glm::vec2 Position{0.0f};
+};
+
+}  // namespace tank

@@ -1,0 +1,129 @@
+#include "platform/input/sdl_input_translator.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace tank {
+namespace {
+
+bool KeyFromScancode(SDL_Scancode code, Key& out) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        out = static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+        return true;
+    }
+    // SDL orders the digit row 1..9, then 0.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        out = static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
+        return true;
+    }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        out = static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+        return true;
+    }
+    static constexpr std::pair<SDL_Scancode, Key> kOthers[] = {
+        {SDL_SCANCODE_0, Key::Digit0},          {SDL_SCANCODE_SPACE, Key::Space},
+        {SDL_SCANCODE_RETURN, Key::Enter},      {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},     {SDL_SCANCODE_TAB, Key::Tab},
+        {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_MINUS, Key::Minus},
+        {SDL_SCANCODE_EQUALS, Key::Equals},     {SDL_SCANCODE_COMMA, Key::Comma},
+        {SDL_SCANCODE_PERIOD, Key::Period},     {SDL_SCANCODE_SLASH, Key::Slash},
+        {SDL_SCANCODE_UP, Key::Up},             {SDL_SCANCODE_DOWN, Key::Down},
+        {SDL_SCANCODE_LEFT, Key::Left},         {SDL_SCANCODE_RIGHT, Key::Right},
+        {SDL_SCANCODE_LSHIFT, Key::LeftShift},  {SDL_SCANCODE_RSHIFT, Key::RightShift},
+        {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
+        {SDL_SCANCODE_LALT, Key::LeftAlt},      {SDL_SCANCODE_RALT, Key::RightAlt},
+    };
+    for (const auto& [scancode, key] : kOthers)
+        if (scancode == code) {
+            out = key;
+            return true;
+        }
+    return false;
+}
+
+bool ButtonFromSdl(uint8_t button, PointerButton& out) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: out = PointerButton::Left; return true;
+        case SDL_BUTTON_RIGHT: out = PointerButton::Right; return true;
+        case SDL_BUTTON_MIDDLE: out = PointerButton::Middle; return true;
+        default: return false;
+    }
+}
+
+float StickAxis(int16_t value) { return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f); }
+
+}  // namespace
+
+SdlInputTranslator::~SdlInputTranslator() {
+    for (SDL_GameController* gamepad : _gamepads) SDL_GameControllerClose(gamepad);
+}
+
+void SdlInputTranslator::SetWindowSize(glm::ivec2 points, glm::ivec2 pixels) {
+    _pixels = glm::vec2(std::max(pixels.x, 1), std::max(pixels.y, 1));
+    _pixelsPerPoint = _pixels / glm::vec2(std::max(points.x, 1), std::max(points.y, 1));
+}
+
+bool SdlInputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
+    out = InputEvent{};
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) return false;
+            out.Kind = InputEvent::Type::Key;
+            out.Down = event.type == SDL_KEYDOWN;
+            return KeyFromScancode(event.key.keysym.scancode, out.KeyCode);
+        case SDL_MOUSEMOTION:
+            out.Kind = InputEvent::Type::PointerMove;
+            out.Position = glm::vec2(event.motion.x, event.motion.y) * _pixelsPerPoint;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.Kind = InputEvent::Type::PointerButton;
+            out.Down = event.type == SDL_MOUSEBUTTONDOWN;
+            return ButtonFromSdl(event.button.button, out.Button);
+        case SDL_MOUSEWHEEL: {
+            out.Kind = InputEvent::Type::Scroll;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            out.Position = glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip;
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            out.Kind = InputEvent::Type::Touch;
+            out.TouchId = event.tfinger.fingerId;
+            out.Phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                        : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                     : TouchPhase::Moved;
+            // Finger positions come normalised to the window.
+            out.Position = glm::vec2(event.tfinger.x, event.tfinger.y) * _pixels;
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) _stick.x = StickAxis(event.caxis.value);
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) _stick.y = -StickAxis(event.caxis.value);
+            else return false;
+            out.Kind = InputEvent::Type::Stick;
+            out.Position = _stick;
+            return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* gamepad = SDL_GameControllerOpen(event.cdevice.which)) _gamepads.push_back(gamepad);
+            return false;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            auto gone = std::find_if(_gamepads.begin(), _gamepads.end(), [&](SDL_GameController* gamepad) {
+                return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gamepad)) == event.cdevice.which;
+            });
+            if (gone == _gamepads.end()) return false;
+            SDL_GameControllerClose(*gone);
+            _gamepads.erase(gone);
+            // A stick that was held when its pad went away must not stay held.
+            _stick = glm::vec2(0.0f);
+            out.Kind = InputEvent::Type::Stick;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace tank

@@ -1,0 +1,72 @@
+#include "platform/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "platform/data/component_registration.h"
+#include "platform/render/screen.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace tank {
+
+TANK_REGISTER_COMPONENT(Camera);
+
+Camera* Camera::Main() {
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (tagged || !object.ActiveInHierarchy()) return;
+        for (const auto& component : object.Components()) {
+            auto* camera = dynamic_cast<Camera*>(component.get());
+            if (!camera || !camera->IsActiveAndEnabled() || camera->IsDestroying()) continue;
+            if (!first) first = camera;
+            if (object.CompareTag("MainCamera")) {
+                tagged = camera;
+                return;
+            }
+        }
+    });
+    return tagged ? tagged : first;
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform& transform = GetTransform();
+    const glm::vec3 eye = transform.Position();
+    return glm::lookAtLH(eye, eye + transform.Forward(), transform.Up());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _near, _far);
+}
+
+Camera::Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
+    const glm::vec2 size(Screen::Size());
+    const glm::vec2 ndc(pixel.x / size.x * 2.0f - 1.0f, 1.0f - pixel.y / size.y * 2.0f);
+    const glm::mat4 toWorld = glm::inverse(ProjectionMatrix(Screen::Aspect()) * ViewMatrix());
+    const auto unproject = [&](float depth) {
+        const glm::vec4 point = toWorld * glm::vec4(ndc, depth, 1.0f);
+        return glm::vec3(point) / point.w;
+    };
+    const glm::vec3 nearPoint = unproject(-1.0f);
+    return {nearPoint, glm::normalize(unproject(1.0f) - nearPoint)};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = ProjectionMatrix(Screen::Aspect()) * view;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    const glm::vec2 size(Screen::Size());
+    return {(ndc.x + 1.0f) * 0.5f * size.x, (1.0f - ndc.y) * 0.5f * size.y, view.z};
+}
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Field("_fieldOfView", &Camera::_fieldOfView)
+        .Field("_near", &Camera::_near)
+        .Field("_far", &Camera::_far)
+        .Field("_clearColor", &Camera::_clearColor);
+}
+
+}  // namespace tank

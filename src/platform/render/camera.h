@@ -1,0 +1,58 @@
+#pragma once
+// A perspective view of the scene from its object's transform (looking along +z, y up).
+// The view fills the screen; screen points are pixels from the top left, as the pointer reports them.
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+
+namespace tank {
+
+template <class T>
+class TypeBuilder;
+
+class Camera : public Component {
+public:
+    struct Ray {
+        glm::vec3 Origin{0.0f};
+        /// Unit length.
+        glm::vec3 Direction{0.0f, 0.0f, 1.0f};
+    };
+
+    /// The camera the renderer draws with: the first enabled one tagged "MainCamera", else the first enabled one;
+    /// nullptr when there is none.
+    static Camera* Main();
+
+    /// Vertical field of view, degrees.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    /// Distances to the near and far clipping planes, metres.
+    float NearClip() const { return _near; }
+    void SetNearClip(float metres) { _near = metres; }
+    float FarClip() const { return _far; }
+    void SetFarClip(float metres) { _far = metres; }
+    /// What the view shows where nothing is drawn (linear RGB).
+    Color ClearColor() const { return _clearColor; }
+    void SetClearColor(Color color) { _clearColor = color; }
+
+    /// World to camera space (left-handed: x right, y up, z forward).
+    glm::mat4 ViewMatrix() const;
+    /// Camera space to clip space for a view of this width over height.
+    glm::mat4 ProjectionMatrix(float aspect) const;
+    /// The ray from the camera through a screen point (pixels from the top left of Screen::Size()).
+    Ray ScreenPointToRay(glm::vec2 pixel) const;
+    /// Screen pixels (from the top left) of a world point, and its depth in front of the camera in metres as z.
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+
+    static void Describe(TypeBuilder<Camera>& type);
+
+private:
+    float _fieldOfView = 60.0f;
+    float _near = 0.3f;
+    float _far = 500.0f;
+    Color _clearColor{0.18f, 0.22f, 0.28f, 1.0f};
+};
+
+}  // namespace tank

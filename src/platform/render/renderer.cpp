@@ -1,0 +1,79 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/shadow_fit.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace tank {
+
+Renderer::Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend)
+    : _engine(engine), _backend(std::move(backend)) {
+    _hook = _engine.AddPhaseHook(LoopPhase::Render, [this] { RenderNow(); });
+}
+
+Renderer::~Renderer() { _engine.RemovePhaseHook(_hook); }
+
+Status Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    Result<Image> image = _backend->CaptureFrame();
+    if (!image) return Error{file.string() + ": " + image.Message()};
+    return image->SavePng(file);
+}
+
+void Renderer::RenderNow() {
+    Gather(_backend->OutputSize());
+    _backend->Draw(_frame);
+}
+
+void Renderer::Gather(glm::ivec2 outputSize) {
+    RenderFrame& frame = _frame;
+    frame.ViewSize = RenderSettings::ScaledSize(outputSize, RenderSettings::RenderScale());
+    frame.Ambient = RenderSettings::AmbientColor();
+    frame.Items.clear();
+    const float aspect = static_cast<float>(outputSize.x) / static_cast<float>(std::max(outputSize.y, 1));
+
+    const Camera* camera = Camera::Main();
+    frame.HasCamera = camera != nullptr;
+    if (!camera) {
+        frame.ClearColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        frame.HasLight = false;
+        return;
+    }
+    frame.View = camera->ViewMatrix();
+    frame.Projection = camera->ProjectionMatrix(aspect);
+    frame.ClearColor = camera->ClearColor();
+
+    const Light* light = Light::Main();
+    frame.HasLight = light != nullptr;
+    frame.Shadows = light && light->Shadows();
+    if (light) {
+        const Color color = light->GetColor();
+        frame.LightDirection = light->Direction();
+        frame.LightColor = glm::vec3(color.R, color.G, color.B) * light->Intensity();
+        if (frame.Shadows)
+            frame.ShadowViewProjection =
+                ShadowFit::ViewProjection(frame.View, camera->FieldOfView(), aspect, camera->NearClip(),
+                                          camera->FarClip(), frame.LightDirection);
+    }
+
+    _renderers.clear();
+    FindObjectsOfType(_renderers);
+    for (const MeshRenderer* renderer : _renderers) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
+        const int submeshes = static_cast<int>(PrimitiveMesh(renderer->Mesh()).Submeshes.size());
+        for (int submesh = 0; submesh < submeshes; ++submesh) {
+            const int slot = std::min(submesh, std::max(renderer->MaterialCount() - 1, 0));
+            frame.Items.push_back({model, renderer->Mesh(), submesh, renderer->DrawnMaterial(slot).BaseColor,
+                                   renderer->CastShadows()});
+        }
+    }
+}
+
+}  // namespace tank

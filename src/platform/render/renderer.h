@@ -1,0 +1,43 @@
+#pragma once
+// Draws the scene at LoopPhase::Render: gathers the main camera, the first light and every live MeshRenderer
+// into a RenderFrame and hands it to the backend. The app creates one next to the Engine, with the GL backend
+// when there is a window and the null backend when headless; the components work the same either way.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/result.h"
+#include "platform/render/render_backend.h"
+#include "platform/render/render_frame.h"
+
+namespace tank {
+
+class Engine;
+class MeshRenderer;
+
+class Renderer {
+public:
+    Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// What the last frame drew.
+    const RenderFrame& LastFrame() const { return _frame; }
+    RenderBackend& Backend() { return *_backend; }
+    /// Writes the last frame shown to a PNG file.
+    Status SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    void RenderNow();
+    /// Fills _frame with what the scene shows now, for an output of `outputSize` pixels.
+    void Gather(glm::ivec2 outputSize);
+
+    Engine& _engine;
+    std::unique_ptr<RenderBackend> _backend;
+    int _hook = 0;
+    RenderFrame _frame;
+    std::vector<MeshRenderer*> _renderers;  // reused each frame
+};
+
+}  // namespace tank

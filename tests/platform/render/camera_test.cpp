@@ -1,0 +1,85 @@
+// Which camera is the main one, and how screen pixels and world points map onto each other.
+#include "platform/render/camera.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "platform/core/vector_rules.h"
+#include "platform/render/screen.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "support/engine_fixture.h"
+
+namespace tank::testing {
+namespace {
+
+class CameraTest : public EngineTest {
+protected:
+    Camera& Make(const char* name, const char* tag = "Untagged") {
+        GameObject& object = GameObject::Create(name);
+        object.SetTag(tag);
+        return object.AddComponent<Camera>();
+    }
+};
+
+TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedMainCameraElseTheFirstEnabledOne) {
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Camera& plain = Make("Plain");
+    EXPECT_EQ(Camera::Main(), &plain);
+    Camera& disabledMain = Make("DisabledMain", "MainCamera");
+    disabledMain.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &plain);
+    Camera& main = Make("Main", "MainCamera");
+    Make("SecondMain", "MainCamera");
+    EXPECT_EQ(Camera::Main(), &main);
+    main.GetGameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main()->GetGameObject().Name(), "SecondMain");
+    Destroy(Camera::Main()->GetGameObject());
+    EXPECT_EQ(Camera::Main(), &plain);  // an object being destroyed is no longer a candidate
+}
+
+TEST_F(CameraTest, ScreenPointsAndWorldPointsRoundTripWithPixelsFromTheTopLeft) {
+    Camera& camera = Make("Cam");
+    camera.GetTransform().SetPosition({2.0f, 10.0f, -6.0f});
+    camera.GetTransform().SetRotation(Vec::FromEuler({55.0f, 20.0f, 0.0f}));
+    const glm::vec2 size(Screen::Size());
+
+    const Camera::Ray centre = camera.ScreenPointToRay(size * 0.5f);
+    EXPECT_NEAR(glm::dot(centre.Direction, camera.GetTransform().Forward()), 1.0f, 1e-5f);
+
+    struct Case {
+        const char* Name;
+        glm::vec2 Pixel;
+    };
+    const Case cases[] = {{"top left", {0.0f, 0.0f}}, {"bottom right", size}, {"off centre", {100.0f, 600.0f}}};
+    for (const Case& c : cases) {
+        const Camera::Ray ray = camera.ScreenPointToRay(c.Pixel);
+        EXPECT_NEAR(glm::length(ray.Direction), 1.0f, 1e-5f) << c.Name;
+        const glm::vec3 far = ray.Origin + ray.Direction * 25.0f;
+        const glm::vec3 back = camera.WorldToScreenPoint(far);
+        EXPECT_NEAR(back.x, c.Pixel.x, 0.05f) << c.Name;
+        EXPECT_NEAR(back.y, c.Pixel.y, 0.05f) << c.Name;
+        EXPECT_GT(back.z, 0.0f) << c.Name;
+    }
+
+    // The top of the screen is up and the left is left, as the camera sees the world.
+    const Camera::Ray topLeft = camera.ScreenPointToRay({0.0f, 0.0f});
+    EXPECT_GT(glm::dot(topLeft.Direction, camera.GetTransform().Up()), 0.0f);
+    EXPECT_LT(glm::dot(topLeft.Direction, camera.GetTransform().Right()), 0.0f);
+}
+
+TEST_F(CameraTest, WorldToScreenPointGivesTheDepthInFrontOfTheCamera) {
+    Camera& camera = Make("Cam");  // at the origin, looking along +z
+    const glm::vec3 ahead = camera.WorldToScreenPoint({0.0f, 0.0f, 8.0f});
+    EXPECT_NEAR(ahead.x, Screen::Size().x * 0.5f, 1e-3f);
+    EXPECT_NEAR(ahead.y, Screen::Size().y * 0.5f, 1e-3f);
+    EXPECT_NEAR(ahead.z, 8.0f, 1e-4f);
+    EXPECT_LT(camera.WorldToScreenPoint({0.0f, 0.0f, -3.0f}).z, 0.0f);
+    // A point to the right and above lands right of and above the centre (smaller y).
+    const glm::vec3 upRight = camera.WorldToScreenPoint({1.0f, 1.0f, 8.0f});
+    EXPECT_GT(upRight.x, ahead.x);
+    EXPECT_LT(upRight.y, ahead.y);
+}
+
+}  // namespace
+}  // namespace tank::testing

@@ -1,0 +1,147 @@
+// A real window under SDL's offscreen driver: a lit red box on the clear colour, at full and reduced render
+// scale, saved as PNG and read back; and the window's own events reaching the engine.
+#include <SDL2/SDL.h>  // to post window events as the system would
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "platform/core/vector_rules.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/gl_backend.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/scene/game_object.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+namespace tank::testing {
+namespace {
+
+constexpr Color kClear{0.2f, 0.3f, 0.5f, 1.0f};
+
+/// What a linear colour channel becomes in the window (sRGB, 0..255).
+int Encoded(float linear) {
+    const float encoded = linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1.0f / 2.4f) - 0.055f;
+    return static_cast<int>(std::lround(encoded * 255.0f));
+}
+
+struct Png {
+    int Width = 0, Height = 0;
+    std::vector<uint8_t> Pixels;
+    glm::ivec3 At(int x, int y) const {
+        const uint8_t* p = &Pixels[(static_cast<size_t>(y) * Width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Png Read(const std::filesystem::path& file) {
+    Png png;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &png.Width, &png.Height, &channels, 4);
+    if (data) png.Pixels.assign(data, data + static_cast<size_t>(png.Width) * png.Height * 4);
+    stbi_image_free(data);
+    return png;
+}
+
+class PauseRecorder : public Component {
+public:
+    std::vector<bool> Pauses;
+    void OnApplicationPause(bool paused) override { Pauses.push_back(paused); }
+};
+
+class WindowSmokeTest : public EngineTest {
+protected:
+    void SetUp() override {
+        // Run straight from the binary too, not only under ctest, and never on a real display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        EngineTest::SetUp();
+        Window::Settings settings;
+        settings.Size = {160, 120};
+        Result<std::unique_ptr<Window>> window = Window::Open(settings);
+        ASSERT_TRUE(window) << window.Message();
+        _window = std::move(*window);
+        Result<std::unique_ptr<GlBackend>> backend = GlBackend::Create(*_window);
+        ASSERT_TRUE(backend) << backend.Message();
+        _renderer = std::make_unique<Renderer>(engine(), std::move(*backend));
+        _input = std::make_unique<Input>(engine());
+        _input->AddSource(*_window);
+    }
+    void TearDown() override {
+        _input.reset();
+        _renderer.reset();
+        _window.reset();
+        RenderSettings::Reset();
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Input> _input;
+};
+
+TEST_F(WindowSmokeTest, ALitBoxShowsInItsColourOnTheClearColourAtFullAndReducedScale) {
+    Camera& camera = GameObject::Create("Cam").AddComponent<Camera>();
+    camera.SetClearColor(kClear);
+    camera.GetTransform().SetPosition({0, 0, -4});
+    Light& sun = GameObject::Create("Sun").AddComponent<Light>();
+    sun.GetTransform().SetRotation(Vec::FromEuler({30, 20, 0}));  // onto the face the camera sees
+    MeshRenderer& box = GameObject::Create("Box").AddComponent<MeshRenderer>();
+    box.SetColor({1, 0, 0, 1});
+    // Above the centre, so an image upside down would show.
+    box.GetTransform().SetPosition({0, 0.6f, 0});
+
+    TempFolder folder;
+    for (float scale : {1.0f, 0.25f}) {
+        RenderSettings::SetRenderScale(scale);
+        RunFrames(2);
+        const auto file = folder.Path() / ("box-" + std::to_string(scale) + ".png");
+        ASSERT_TRUE(_renderer->SaveScreenshot(file)) << file;
+        const Png png = Read(file);
+        ASSERT_EQ(png.Width, 160) << scale;
+        ASSERT_EQ(png.Height, 120) << scale;
+
+        // The face towards the camera covers rows 27..57 and takes the full light: pure bright red, unshadowed.
+        const glm::ivec3 face = png.At(80, 42);
+        EXPECT_GT(face.x, 240) << scale;
+        EXPECT_LT(face.y, 10) << scale;
+        EXPECT_LT(face.z, 10) << scale;
+        const glm::ivec3 clear(Encoded(kClear.R), Encoded(kClear.G), Encoded(kClear.B));
+        for (glm::ivec2 empty : {glm::ivec2(2, 2), glm::ivec2(157, 2), glm::ivec2(80, 90), glm::ivec2(157, 117)}) {
+            const glm::ivec3 pixel = png.At(empty.x, empty.y);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(pixel[channel], clear[channel], 1) << scale << " at " << empty.x << "," << empty.y;
+        }
+    }
+}
+
+TEST_F(WindowSmokeTest, ClosingAsksTheEngineToQuitAndMinimisingPausesTheComponents) {
+    PauseRecorder& recorder = GameObject::Create("Recorder").AddComponent<PauseRecorder>();
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&event);
+    RunFrames(1);
+    EXPECT_TRUE(_window->Minimised());
+    event.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&event);
+    RunFrames(1);
+    EXPECT_EQ(recorder.Pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(engine().QuitRequested());
+
+    event = {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    RunFrames(1);
+    EXPECT_TRUE(engine().QuitRequested());
+}
+
+}  // namespace
+}  // namespace tank::testing
