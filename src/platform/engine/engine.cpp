@@ -53,7 +53,7 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 int Engine::AddPhaseHook(LoopPhase phase, PhaseHook hook) {
     const int id = _nextHookId++;
-    _hooks.push_back({id, phase, std::move(hook)});
+    _hooks.push_back({id, phase, std::make_shared<PhaseHook>(std::move(hook))});
     return id;
 }
 
@@ -64,8 +64,8 @@ void Engine::RemovePhaseHook(int id) {
 void Engine::RunPhase(LoopPhase phase) {
     for (size_t i = 0; i < _hooks.size(); ++i)
         if (_hooks[i].Phase == phase) {
-            PhaseHook run = _hooks[i].Run;  // a hook may add or remove hooks
-            run();
+            std::shared_ptr<PhaseHook> run = _hooks[i].Run;  // a hook may add or remove hooks
+            (*run)();
         }
 }
 

@@ -91,7 +91,7 @@ private:
     struct Hook {
         int Id;
         LoopPhase Phase;
-        PhaseHook Run;
+        std::shared_ptr<PhaseHook> Run;  // shared, so a frame can hold it without copying the function
     };
     std::vector<Hook> _hooks;
     int _nextHookId = 1;
