@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "platform/audio/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/haptics/haptics.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/input_timeline.h"
@@ -66,6 +68,9 @@ int Run(const Options& options) {
 
     Engine engine({options.AssetsDir, options.Seed});
     engine.Scenes().SetBuildList(*buildList);
+    // Without a sound device the game runs on silently.
+    if (Status audio = SoundManager::Initialise(options.Headless); !audio) Log::Warning("{}", audio.Message());
+    Haptics::Initialise(options.Headless);
     std::unique_ptr<Window> window;
     Result<std::unique_ptr<RenderBackend>> backend = OpenDisplay(options, window);
     if (!backend) {

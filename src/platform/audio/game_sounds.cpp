@@ -1,0 +1,75 @@
+#include "platform/audio/game_sounds.h"
+
+#include <string>
+
+namespace tank {
+namespace {
+
+using Wave = SynthLayer::Wave;
+
+// Whole-number pitches and tremolo over exactly one second, held without decay, so the loop has no seam.
+constexpr SynthLayer kEngineHum[] = {
+    {.Shape = Wave::Saw, .StartHz = 55, .EndHz = 55, .Gain = 0.35f,
+     .DecayPower = 0, .TremoloHz = 12, .TremoloDepth = 0.4f},
+    {.Shape = Wave::Square, .StartHz = 110, .EndHz = 110, .Gain = 0.08f, .DecayPower = 0},
+    {.Shape = Wave::Sine, .StartHz = 28, .EndHz = 28, .Gain = 0.4f,
+     .DecayPower = 0, .TremoloHz = 6, .TremoloDepth = 0.3f},
+};
+
+// A crack of hissing noise over a falling thump.
+constexpr SynthLayer kShot[] = {
+    {.Shape = Wave::Noise, .StartHz = 9000, .EndHz = 1500, .Gain = 0.7f, .Attack = 0.002f, .DecayPower = 3},
+    {.Shape = Wave::Square, .StartHz = 240, .EndHz = 60, .Gain = 0.45f,
+     .Length = 0.15f, .Attack = 0.002f, .DecayPower = 2},
+};
+
+// A high whine sliding down after a short metallic tick.
+constexpr SynthLayer kRicochet[] = {
+    {.Shape = Wave::Noise, .StartHz = 11000, .EndHz = 11000, .Gain = 0.35f, .Length = 0.03f, .DecayPower = 2},
+    {.Shape = Wave::Sine, .StartHz = 2600, .EndHz = 900, .Gain = 0.5f,
+     .Start = 0.01f, .Attack = 0.005f, .DecayPower = 1.5f},
+    {.Shape = Wave::Triangle, .StartHz = 3400, .EndHz = 1300, .Gain = 0.2f,
+     .Start = 0.01f, .Attack = 0.005f, .DecayPower = 2},
+};
+
+// Rumbling noise that darkens as it fades, over a deep falling boom.
+constexpr SynthLayer kExplosion[] = {
+    {.Shape = Wave::Noise, .StartHz = 1800, .EndHz = 90, .Gain = 0.9f, .Attack = 0.004f, .DecayPower = 2},
+    {.Shape = Wave::Sine, .StartHz = 70, .EndHz = 28, .Gain = 0.7f,
+     .Length = 0.8f, .Attack = 0.004f, .DecayPower = 1.5f},
+    {.Shape = Wave::Noise, .StartHz = 6000, .EndHz = 6000, .Gain = 0.4f, .Length = 0.12f, .DecayPower = 3},
+};
+
+// Two rising notes, a fourth apart.
+constexpr SynthLayer kCoin[] = {
+    {.Shape = Wave::Square, .StartHz = 988, .EndHz = 988, .Gain = 0.3f,
+     .Length = 0.08f, .Attack = 0.002f, .DecayPower = 0.5f},
+    {.Shape = Wave::Square, .StartHz = 1319, .EndHz = 1319, .Gain = 0.3f,
+     .Start = 0.08f, .Attack = 0.002f, .DecayPower = 1.5f},
+};
+
+// A short tick for menu buttons.
+constexpr SynthLayer kClick[] = {
+    {.Shape = Wave::Square, .StartHz = 1600, .EndHz = 700, .Gain = 0.35f, .Attack = 0.001f, .DecayPower = 4},
+    {.Shape = Wave::Noise, .StartHz = 8000, .EndHz = 8000, .Gain = 0.2f, .Length = 0.01f, .DecayPower = 2},
+};
+
+constexpr GameSounds::Recipe kRecipes[] = {
+    {GameSounds::kEngineHum, 1.0f, kEngineHum}, {GameSounds::kShot, 0.3f, kShot},
+    {GameSounds::kRicochet, 0.4f, kRicochet},   {GameSounds::kExplosion, 1.2f, kExplosion},
+    {GameSounds::kCoin, 0.3f, kCoin},           {GameSounds::kClick, 0.05f, kClick},
+};
+
+}  // namespace
+
+std::span<const GameSounds::Recipe> GameSounds::Recipes() { return kRecipes; }
+
+std::vector<AudioClip> GameSounds::SynthesiseAll() {
+    std::vector<AudioClip> clips;
+    clips.reserve(std::size(kRecipes));
+    for (const Recipe& recipe : kRecipes)
+        clips.push_back(Synthesiser::Synthesise(std::string(recipe.Name), recipe.Seconds, recipe.Layers));
+    return clips;
+}
+
+}  // namespace tank

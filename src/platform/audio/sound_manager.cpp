@@ -1,0 +1,163 @@
+#include "platform/audio/sound_manager.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/audio/game_sounds.h"
+#include "platform/audio/null_audio_backend.h"
+#include "platform/audio/sdl_mixer_backend.h"
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+
+namespace tank {
+namespace {
+
+SoundManager* g_current = nullptr;
+
+}  // namespace
+
+SoundManager& SoundManager::Current() {
+    if (g_current) return *g_current;
+    return Make(std::make_unique<NullAudioBackend>(Engine::Get().GetClock()));
+}
+
+SoundManager* SoundManager::Existing() { return g_current; }
+
+Status SoundManager::Initialise(bool headless) {
+    std::unique_ptr<AudioBackend> backend;
+    Status status;
+    if (!headless) {
+        Result<std::unique_ptr<SdlMixerBackend>> device = SdlMixerBackend::Open();
+        if (device) backend = std::move(*device);
+        else status = Error{device.Message() + "; playing silently"};
+    }
+    if (!backend) backend = std::make_unique<NullAudioBackend>(Engine::Get().GetClock());
+    Initialise(std::move(backend));
+    return status;
+}
+
+SoundManager& SoundManager::Initialise(std::unique_ptr<AudioBackend> backend) {
+    if (!g_current) return Make(std::move(backend));
+    g_current->ReplaceBackend(std::move(backend));
+    return *g_current;
+}
+
+SoundManager& SoundManager::Make(std::unique_ptr<AudioBackend> backend) {
+    std::shared_ptr<SoundManager> manager(new SoundManager(std::move(backend)));
+    // The hook owns the manager: it is destroyed with the engine's hook list, after the scenes closed.
+    Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [manager] { manager->DropEnded(); });
+    return *manager;
+}
+
+SoundManager::SoundManager(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
+    assert(!g_current && "one sound manager per engine");
+    g_current = this;
+    // Synthesised once per process; every engine gets its own copy to add to.
+    static const std::vector<AudioClip> gameSounds = GameSounds::SynthesiseAll();
+    for (const AudioClip& clip : gameSounds) {
+        _clips.push_back(clip);
+        _backend->Prepare(_clips.back());
+    }
+}
+
+SoundManager::~SoundManager() {
+    // The backend goes first, while the clips it reads from are still here.
+    _backend.reset();
+    g_current = nullptr;
+}
+
+void SoundManager::ReplaceBackend(std::unique_ptr<AudioBackend> backend) {
+    for (const Voice& voice : _voices) _backend->Stop(voice.Id);
+    _voices.clear();
+    _music = {};
+    _backend = std::move(backend);
+    for (const AudioClip& clip : _clips) _backend->Prepare(clip);
+}
+
+const AudioClip* SoundManager::FindClip(std::string_view name) const {
+    auto found =
+        std::find_if(_clips.begin(), _clips.end(), [name](const AudioClip& clip) { return clip.Name == name; });
+    return found == _clips.end() ? nullptr : &*found;
+}
+
+Status SoundManager::AddClip(AudioClip clip) {
+    if (FindClip(clip.Name)) return Error{"a clip named '" + clip.Name + "' already exists"};
+    _clips.push_back(std::move(clip));
+    _backend->Prepare(_clips.back());
+    return Status::Success();
+}
+
+AudioVoice SoundManager::Play(const AudioClip& clip, float volume, bool loop, Track track) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    const AudioVoice voice = _backend->Play(clip, volume * Gain(track), loop);
+    if (voice) _voices.push_back({voice, track, volume});
+    return voice;
+}
+
+AudioVoice SoundManager::PlayOneShot(std::string_view clipName, float volume) {
+    const AudioClip* clip = FindClip(clipName);
+    if (!clip) {
+        Log::Warning("No sound clip named '{}'", clipName);
+        return {};
+    }
+    return Play(*clip, volume, false, Track::Effects);
+}
+
+AudioVoice SoundManager::PlayMusic(std::string_view clipName, float volume) {
+    const AudioClip* clip = FindClip(clipName);
+    if (!clip) {
+        Log::Warning("No music clip named '{}'", clipName);
+        return {};
+    }
+    StopMusic();
+    _music = Play(*clip, volume, true, Track::Music);
+    return _music;
+}
+
+void SoundManager::StopMusic() {
+    Stop(_music);
+    _music = {};
+}
+
+void SoundManager::Stop(AudioVoice voice) {
+    if (!voice) return;
+    _backend->Stop(voice);
+    std::erase_if(_voices, [voice](const Voice& each) { return each.Id == voice; });
+}
+
+bool SoundManager::IsPlaying(AudioVoice voice) const { return voice && _backend->IsPlaying(voice); }
+
+void SoundManager::SetVoiceVolume(AudioVoice voice, float volume) {
+    auto found = std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& each) { return each.Id == voice; });
+    if (found == _voices.end()) return;
+    found->Volume = std::clamp(volume, 0.0f, 1.0f);
+    _backend->SetVolume(voice, found->Volume * Gain(found->On));
+}
+
+void SoundManager::SetVolume(Track track, float volume) {
+    State(track).Volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!State(track).Muted) ApplyTrack(track);  // muted voices stay at 0 until unmuted
+}
+
+float SoundManager::Gain(Track track) const {
+    const TrackState& state = State(track);
+    return state.Muted ? 0.0f : state.Volume;
+}
+
+void SoundManager::SetMuted(Track track, bool muted) {
+    if (State(track).Muted == muted) return;
+    State(track).Muted = muted;
+    ApplyTrack(track);
+}
+
+void SoundManager::ApplyTrack(Track track) {
+    const float gain = Gain(track);
+    for (const Voice& voice : _voices)
+        if (voice.On == track && _backend->IsPlaying(voice.Id)) _backend->SetVolume(voice.Id, voice.Volume * gain);
+}
+
+void SoundManager::DropEnded() {
+    std::erase_if(_voices, [this](const Voice& voice) { return !_backend->IsPlaying(voice.Id); });
+}
+
+}  // namespace tank

@@ -1,0 +1,57 @@
+#pragma once
+// One step of a FeedbackPlayer, set in data: a sound, a rumble, a scale punch, or particles / a camera
+// shake that the renderer provides through a handler.
+//
+//   {"Kind": "Sound", "Clip": "Explosion", "Volume": 0.8}
+//   {"Kind": "ScalePunch", "Target": "Turret", "Punch": 0.25, "Duration": 0.15}
+//   {"Kind": "CameraShake", "Intensity": 0.5, "Duration": 0.3}
+#include <string>
+
+#include "platform/data/field_codec.h"
+#include "platform/haptics/haptic_preset.h"
+#include "platform/scene/transform.h"
+
+template <>
+struct tank::EnumNames<tank::HapticPreset> {
+    static constexpr EnumName<HapticPreset> Values[] = {{"Light", HapticPreset::Light},
+                                                        {"Medium", HapticPreset::Medium},
+                                                        {"Heavy", HapticPreset::Heavy},
+                                                        {"Success", HapticPreset::Success},
+                                                        {"Failure", HapticPreset::Failure}};
+};
+
+namespace tank {
+
+struct FeedbackEntry {
+    enum class Kind { Sound, Haptic, ScalePunch, Particles, CameraShake };
+
+    Kind Type = Kind::Sound;
+    /// Sound: the clip played once on the effects track, and its volume 0..1.
+    std::string Clip;
+    float Volume = 1.0f;
+    /// Haptic: the rumble.
+    HapticPreset Haptic = HapticPreset::Medium;
+    /// ScalePunch: the transform that swells and settles back (the player's owner when empty), by how
+    /// much of its scale (0.2 = 20% larger at the peak), over Duration seconds.
+    Ref<Transform> Target;
+    float Punch = 0.2f;
+    /// ScalePunch, Particles, CameraShake: seconds.
+    float Duration = 0.2f;
+    /// Particles / CameraShake: which effect ("Sparks") and how strong, for the handler to read.
+    std::string Effect;
+    float Intensity = 1.0f;
+
+    static void Describe(TypeBuilder<FeedbackEntry>& type);
+};
+
+}  // namespace tank
+
+template <>
+struct tank::EnumNames<tank::FeedbackEntry::Kind> {
+    using Kind = tank::FeedbackEntry::Kind;
+    static constexpr EnumName<Kind> Values[] = {{"Sound", Kind::Sound},
+                                                {"Haptic", Kind::Haptic},
+                                                {"ScalePunch", Kind::ScalePunch},
+                                                {"Particles", Kind::Particles},
+                                                {"CameraShake", Kind::CameraShake}};
+};

@@ -1,0 +1,91 @@
+#include "platform/feedback/feedback_player.h"
+
+#include <array>
+
+#include "platform/audio/sound_manager.h"
+#include "platform/data/component_registration.h"
+#include "platform/haptics/haptics.h"
+#include "platform/scene/game_object.h"
+#include "platform/tween/tweens.h"
+
+namespace tank {
+namespace {
+
+// Indexed by kind; only Particles and CameraShake are ever set.
+std::array<FeedbackPlayer::Handler, 5>& Handlers() {
+    static std::array<FeedbackPlayer::Handler, 5> handlers;
+    return handlers;
+}
+
+bool TakesHandler(FeedbackEntry::Kind kind) {
+    return kind == FeedbackEntry::Kind::Particles || kind == FeedbackEntry::Kind::CameraShake;
+}
+
+}  // namespace
+
+FeedbackPlayer::FeedbackPlayer(const FeedbackPlayer& other) : Component(other), _feedbacks(other._feedbacks) {}
+
+void FeedbackPlayer::Describe(TypeBuilder<FeedbackPlayer>& type) {
+    type.Field("_feedbacks", &FeedbackPlayer::_feedbacks);
+}
+
+TANK_REGISTER_COMPONENT(FeedbackPlayer);
+
+void FeedbackPlayer::SetHandler(FeedbackEntry::Kind kind, Handler handler) {
+    if (TakesHandler(kind)) Handlers()[static_cast<size_t>(kind)] = std::move(handler);
+}
+
+void FeedbackPlayer::Awake() {
+    if (!_owner) Initialise(GetGameObject());
+}
+
+void FeedbackPlayer::Initialise(GameObject& owner) {
+    _owner = Ref<GameObject>(owner);
+    _punches.resize(_feedbacks.size());
+}
+
+void FeedbackPlayer::SetFeedbacks(std::vector<FeedbackEntry> feedbacks) {
+    _feedbacks = std::move(feedbacks);
+    _punches.assign(_feedbacks.size(), Punch{});
+}
+
+GameObject& FeedbackPlayer::Owner() const {
+    GameObject* owner = _owner.Get();
+    return owner ? *owner : GetGameObject();
+}
+
+void FeedbackPlayer::Play(glm::vec3 position) {
+    if (!IsActiveAndEnabled()) return;
+    for (size_t i = 0; i < _feedbacks.size(); ++i) {
+        const FeedbackEntry& entry = _feedbacks[i];
+        switch (entry.Type) {
+            case FeedbackEntry::Kind::Sound: SoundManager::Current().PlayOneShot(entry.Clip, entry.Volume); break;
+            case FeedbackEntry::Kind::Haptic: Haptics::Play(entry.Haptic); break;
+            case FeedbackEntry::Kind::ScalePunch: PlayPunch(i); break;
+            case FeedbackEntry::Kind::Particles:
+            case FeedbackEntry::Kind::CameraShake:
+                if (const Handler& handler = Handlers()[static_cast<size_t>(entry.Type)])
+                    handler(entry, position, Owner());
+                break;
+        }
+    }
+}
+
+void FeedbackPlayer::PlayPunch(size_t index) {
+    const FeedbackEntry& entry = _feedbacks[index];
+    // No target means the owner; a target that is gone means nothing to punch.
+    Transform* target = entry.Target.Id().IsNull() ? &Owner().GetTransform() : entry.Target.Get();
+    if (!target || entry.Duration <= 0.0f) return;
+    Punch& punch = _punches[index];
+    // A punch cut short would leave the scale swollen; the new one starts from where the old one did.
+    if (punch.Running.IsActive()) {
+        punch.Running.Kill();
+        target->SetLocalScale(punch.From);
+    }
+    punch.From = target->LocalScale();
+    punch.Running = Tweens::Scale(*target, punch.From * (1.0f + entry.Punch), entry.Duration * 0.5f)
+                        .SetLoops(2, LoopType::Yoyo)
+                        .SetEase(EaseType::OutQuad);
+}
+
+}  // namespace tank

@@ -1,0 +1,74 @@
+#pragma once
+// An audio backend that writes down what it is told and lets the test end voices, so tests can check
+// the final volumes the sound manager sends. The manager owns it; a test keeps a pointer for as long
+// as its engine lives.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_clip.h"
+
+namespace tank::testing {
+
+class RecordingAudioBackend final : public AudioBackend {
+public:
+    struct Call {
+        std::string What;  // "Play", "SetVolume" or "Stop"
+        std::string Clip;
+        AudioVoice Voice;
+        float Volume = 0.0f;
+        bool Loop = false;
+    };
+
+    /// Every call in order.
+    std::vector<Call> Calls;
+    std::vector<std::string> Prepared;
+
+    RecordingAudioBackend() = default;
+    /// Also copies every call to `survivor`, which outlives the backend (for tests that replace it).
+    explicit RecordingAudioBackend(std::vector<Call>* survivor) : _survivor(survivor) {}
+
+    void Prepare(const AudioClip& clip) override { Prepared.push_back(clip.Name); }
+    AudioVoice Play(const AudioClip& clip, float volume, bool loop) override {
+        const AudioVoice voice{_next++};
+        _live.push_back({voice, clip.Name});
+        Record({"Play", clip.Name, voice, volume, loop});
+        return voice;
+    }
+    void SetVolume(AudioVoice voice, float volume) override { Record({"SetVolume", NameOf(voice), voice, volume}); }
+    void Stop(AudioVoice voice) override {
+        Record({"Stop", NameOf(voice), voice});
+        End(voice);
+    }
+    bool IsPlaying(AudioVoice voice) const override {
+        return std::any_of(_live.begin(), _live.end(), [voice](const Live& live) { return live.Voice == voice; });
+    }
+
+    /// Makes a voice end as if its clip had played out.
+    void End(AudioVoice voice) {
+        std::erase_if(_live, [voice](const Live& live) { return live.Voice == voice; });
+    }
+
+private:
+    struct Live {
+        AudioVoice Voice;
+        std::string Clip;
+    };
+    std::string NameOf(AudioVoice voice) const {
+        auto found =
+            std::find_if(_live.begin(), _live.end(), [voice](const Live& live) { return live.Voice == voice; });
+        return found == _live.end() ? std::string() : found->Clip;
+    }
+
+    void Record(const Call& call) {
+        Calls.push_back(call);
+        if (_survivor) _survivor->push_back(call);
+    }
+
+    std::vector<Live> _live;
+    uint32_t _next = 1;
+    std::vector<Call>* _survivor = nullptr;
+};
+
+}  // namespace tank::testing

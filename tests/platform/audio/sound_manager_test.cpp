@@ -1,0 +1,148 @@
+// The sound manager: clips by name, the volume and mute of each track as the backend hears them,
+// music replacing music, and one manager per engine.
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio_fixture.h"
+#include "platform/audio/game_sounds.h"
+#include "platform/audio/sound_manager.h"
+#include "support/log_capture.h"
+
+namespace tank::testing {
+namespace {
+
+using Track = SoundManager::Track;
+
+class SoundManagerTest : public RecordedAudioTest {};
+
+TEST_F(SoundManagerTest, TheGameSoundsAreThereByNameAndReadiedForTheBackend) {
+    for (const GameSounds::Recipe& recipe : GameSounds::Recipes()) {
+        const AudioClip* clip = sounds().FindClip(recipe.Name);
+        ASSERT_NE(clip, nullptr) << recipe.Name;
+        EXPECT_EQ(clip->Name, recipe.Name);
+        const std::vector<std::string>& prepared = backend().Prepared;
+        EXPECT_NE(std::find(prepared.begin(), prepared.end(), recipe.Name), prepared.end());
+    }
+    EXPECT_EQ(sounds().FindClip("Nope"), nullptr);
+}
+
+TEST_F(SoundManagerTest, AddedClipsArePreparedAndANameTakenTwiceIsRefused) {
+    AudioClip beep{"Beep", AudioClip::kSampleRate, std::vector<float>(100, 0.5f)};
+    ASSERT_TRUE(sounds().AddClip(beep));
+    EXPECT_EQ(backend().Prepared.back(), "Beep");
+    EXPECT_EQ(sounds().FindClip("Beep")->Samples.size(), 100u);
+    const Status again = sounds().AddClip(beep);
+    ASSERT_FALSE(again);
+    EXPECT_NE(again.Message().find("Beep"), std::string::npos);
+}
+
+TEST_F(SoundManagerTest, TrackVolumeAndMuteScaleWhatTheBackendIsToldForPlayingAndNewVoices) {
+    const AudioVoice shot = sounds().PlayOneShot(GameSounds::kShot, 0.8f);
+    const AudioVoice music = sounds().PlayMusic(GameSounds::kEngineHum, 0.5f);
+    EXPECT_FLOAT_EQ(backend().Calls[0].Volume, 0.8f);
+    EXPECT_TRUE(backend().Calls[1].Loop);
+    backend().Calls.clear();
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::pair<AudioVoice, float>> told;  // SetVolume calls expected, in order
+    };
+    const Step steps[] = {
+        {"effects at half", [&] { sounds().SetVolume(Track::Effects, 0.5f); }, {{shot, 0.4f}}},
+        {"effects muted", [&] { sounds().Mute(Track::Effects); }, {{shot, 0.0f}}},
+        {"muting twice says nothing", [&] { sounds().Mute(Track::Effects); }, {}},
+        {"volume while muted stays silent", [&] { sounds().SetVolume(Track::Effects, 0.25f); }, {}},
+        {"effects back at the new volume", [&] { sounds().Unmute(Track::Effects); }, {{shot, 0.2f}}},
+        {"music has its own volume", [&] { sounds().SetVolume(Track::Music, 0.4f); }, {{music, 0.2f}}},
+        {"music muted alone", [&] { sounds().Mute(Track::Music); }, {{music, 0.0f}}},
+        {"the source's own volume keeps its track", [&] { sounds().SetVoiceVolume(shot, 1.0f); }, {{shot, 0.25f}}},
+        {"volumes are clamped", [&] { sounds().SetVolume(Track::Effects, 3.0f); }, {{shot, 1.0f}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        backend().Calls.clear();
+        step.change();
+        ASSERT_EQ(backend().Calls.size(), step.told.size());
+        for (size_t i = 0; i < step.told.size(); ++i) {
+            EXPECT_EQ(backend().Calls[i].What, "SetVolume");
+            EXPECT_EQ(backend().Calls[i].Voice, step.told[i].first);
+            EXPECT_FLOAT_EQ(backend().Calls[i].Volume, step.told[i].second);
+        }
+    }
+    EXPECT_FALSE(sounds().IsMuted(Track::Effects));
+    EXPECT_TRUE(sounds().IsMuted(Track::Music));
+    EXPECT_FLOAT_EQ(sounds().Volume(Track::Effects), 1.0f);
+
+    // New voices start at their final volume.
+    sounds().SetVolume(Track::Effects, 0.5f);
+    sounds().PlayOneShot(GameSounds::kCoin, 0.5f);
+    EXPECT_FLOAT_EQ(LastCall().Volume, 0.25f);
+    sounds().PlayMusic(GameSounds::kEngineHum);
+    EXPECT_FLOAT_EQ(LastCall().Volume, 0.0f);
+}
+
+TEST_F(SoundManagerTest, VoicesThatEndedAreNotToldAboutTrackChanges) {
+    const AudioVoice shot = sounds().PlayOneShot(GameSounds::kShot);
+    backend().End(shot);
+    RunFrames(1);
+    backend().Calls.clear();
+    sounds().SetVolume(Track::Effects, 0.5f);
+    EXPECT_TRUE(backend().Calls.empty());
+    EXPECT_FALSE(sounds().IsPlaying(shot));
+}
+
+TEST_F(SoundManagerTest, NewMusicStopsTheOldAndStopMusicEndsIt) {
+    const AudioVoice first = sounds().PlayMusic(GameSounds::kEngineHum);
+    const AudioVoice second = sounds().PlayMusic(GameSounds::kExplosion);
+    EXPECT_FALSE(sounds().IsPlaying(first));
+    EXPECT_TRUE(sounds().IsPlaying(second));
+    sounds().StopMusic();
+    EXPECT_FALSE(sounds().IsPlaying(second));
+}
+
+TEST_F(SoundManagerTest, UnknownClipNamesWarnAndPlayNothing) {
+    LogCapture log;
+    EXPECT_FALSE(sounds().PlayOneShot("Kazoo"));
+    EXPECT_FALSE(sounds().PlayMusic("Anthem"));
+    EXPECT_EQ(log.Count("Kazoo"), 1);
+    EXPECT_EQ(log.Count("Anthem"), 1);
+    EXPECT_TRUE(backend().Calls.empty());
+}
+
+class SoundManagerLifetimeTest : public EngineTest {};
+
+TEST_F(SoundManagerLifetimeTest, EachEngineMakesItsOwnManagerOnFirstUseAndTakesItAlongWhenItGoes) {
+    EXPECT_EQ(SoundManager::Existing(), nullptr);
+    SoundManager& sounds = SoundManager::Current();
+    EXPECT_EQ(SoundManager::Existing(), &sounds);
+    EXPECT_EQ(&SoundManager::Current(), &sounds);
+    sounds.Mute(Track::Effects);
+    ShutDown();
+    EXPECT_EQ(SoundManager::Existing(), nullptr);
+}
+
+TEST_F(SoundManagerLifetimeTest, HeadlessInitialisationPlaysSilentlyWithTheSameState) {
+    ASSERT_TRUE(SoundManager::Initialise(true));
+    SoundManager& sounds = SoundManager::Current();
+    const AudioVoice click = sounds.PlayOneShot(GameSounds::kClick);
+    EXPECT_TRUE(sounds.IsPlaying(click));
+    RunFrames(10);  // 1/6 s, longer than the click
+    EXPECT_FALSE(sounds.IsPlaying(click));
+}
+
+TEST_F(SoundManagerLifetimeTest, ANewBackendStopsTheVoicesOfTheOldOneAndReadiesEveryClip) {
+    std::vector<RecordingAudioBackend::Call> oldCalls;
+    SoundManager& sounds = SoundManager::Initialise(std::make_unique<RecordingAudioBackend>(&oldCalls));
+    const AudioVoice hum = sounds.PlayMusic(GameSounds::kEngineHum);
+    auto replacement = std::make_unique<RecordingAudioBackend>();
+    RecordingAudioBackend& next = *replacement;
+    EXPECT_EQ(&SoundManager::Initialise(std::move(replacement)), &sounds);
+    ASSERT_EQ(oldCalls.size(), 2u);
+    EXPECT_EQ(oldCalls[1].What, "Stop");
+    EXPECT_EQ(oldCalls[1].Voice, hum);
+    EXPECT_EQ(next.Prepared.size(), GameSounds::Recipes().size());
+    EXPECT_FALSE(sounds.IsPlaying(hum));
+}
+
+}  // namespace
+}  // namespace tank::testing
