@@ -23,7 +23,7 @@ add_library(Bullet::Bullet ALIAS tank_bullet)
 
 # Recast/Detour ship neither a config package nor a pkg-config file here: found by hand, one imported target each.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(part Recast Detour DetourCrowd DetourTileCache)
+foreach(part Recast Detour DetourCrowd)
   find_library(RECAST_${part}_LIBRARY ${part} REQUIRED)
   add_library(RecastNavigation::${part} UNKNOWN IMPORTED)
   set_target_properties(RecastNavigation::${part} PROPERTIES
@@ -31,7 +31,6 @@ foreach(part Recast Detour DetourCrowd DetourTileCache)
     INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
 endforeach()
 set_property(TARGET RecastNavigation::DetourCrowd APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)
-set_property(TARGET RecastNavigation::DetourTileCache APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)
 
 find_package(SQLite3 REQUIRED)
 
@@ -47,3 +46,8 @@ target_include_directories(tank_stb SYSTEM INTERFACE "${STB_INCLUDE_DIR}")
 
 # Sound output: SDL2_mixer's config package (it reuses SDL2 found above).
 find_package(SDL2_mixer REQUIRED)
+
+# Screen-space text: SDL2_ttf's config package draws glyphs; fontconfig (pkg-config only) finds a face that
+# covers the game's Chinese texts.
+find_package(SDL2_ttf REQUIRED)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)

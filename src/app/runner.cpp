@@ -7,6 +7,7 @@
 #include "platform/haptics/haptics.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/collision_matrix.h"
 #include "platform/input/input_timeline.h"
 #include "platform/render/gl/gl_backend.h"
 #include "platform/render/renderer.h"
@@ -46,11 +47,14 @@ int Run(const Options& options) {
         Log::Error("{}", preferences.Message());
         return 1;
     }
-    if (std::filesystem::exists(options.AssetsDir / "layers.json"))
-        if (Status layers = Layers::Load(options.AssetsDir / "layers.json"); !layers) {
-            Log::Error("{}", layers.Message());
-            return 1;
-        }
+    const std::filesystem::path layersFile = options.AssetsDir / "layers.json";
+    if (std::filesystem::exists(layersFile)) {
+        for (Status loaded : {Layers::Load(layersFile), CollisionMatrix::Load(layersFile)})
+            if (!loaded) {
+                Log::Error("{}", loaded.Message());
+                return 1;
+            }
+    }
     Result<BuildList> buildList = BuildList::Load(options.AssetsDir / "build_list.json");
     if (!buildList) {
         Log::Error("{}", buildList.Message());

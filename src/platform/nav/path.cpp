@@ -1,0 +1,51 @@
+#include "platform/nav/path.h"
+
+#include <memory>
+
+#include "platform/core/log.h"
+
+namespace tank {
+namespace {
+
+struct Pool {
+    std::vector<std::unique_ptr<Path>> Owned;
+    std::vector<Path*> Free;
+};
+
+Pool& Paths() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+Path& Path::Acquire() {
+    Pool& pool = Paths();
+    if (pool.Free.empty()) {
+        pool.Owned.push_back(std::unique_ptr<Path>(new Path()));
+        return *pool.Owned.back();
+    }
+    Path* path = pool.Free.back();
+    pool.Free.pop_back();
+    return *path;
+}
+
+void Path::Release() {
+    if (_claims <= 0) {
+        Log::Error("A path was released more often than it was claimed");
+        return;
+    }
+    if (--_claims > 0) return;
+    Clear();
+    Paths().Free.push_back(this);
+}
+
+void Path::Clear() {
+    Error = false;
+    // Cleared, not freed: the next search fills the same storage.
+    Nodes.clear();
+    Points.clear();
+    StartPoint = EndPoint = glm::vec3(0.0f);
+}
+
+}  // namespace tank

@@ -1,0 +1,41 @@
+#pragma once
+// The result of a path search: the mesh polygons it crosses and the corner points to walk through.
+// Paths are pooled and reference counted: whoever keeps one past the completion callback Claims it
+// and Releases it when done; the last Release puts it back in the pool, so the object must not be used
+// after that.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace tank {
+
+class Path {
+public:
+    /// A cleared path from the pool, with no claims.
+    static Path& Acquire();
+
+    /// True when no path was found: no mesh, start or end off the mesh, or the end unreachable.
+    bool Error = false;
+    /// Polygons of the mesh the path crosses, start to end.
+    std::vector<uint32_t> Nodes;
+    /// Corners from the start point to the end point, world space, metres.
+    std::vector<glm::vec3> Points;
+    /// The requested start moved onto the mesh.
+    glm::vec3 StartPoint{0.0f};
+    /// The requested end moved onto the mesh.
+    glm::vec3 EndPoint{0.0f};
+
+    void Claim() { ++_claims; }
+    /// Drops one claim; the last one returns the path to the pool.
+    void Release();
+    int Claims() const { return _claims; }
+
+private:
+    Path() = default;
+    void Clear();
+
+    int _claims = 0;
+};
+
+}  // namespace tank
