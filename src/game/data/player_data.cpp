@@ -6,7 +6,7 @@
 #include "game/data/date_time_binary.h"
 #include "game/data/preference_keys.h"
 #include "game/flow/in_game_events.h"
-#include "game/util/routine_runner.h"
+#include "game/data/routine_runner.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/events/event_bus.h"
@@ -168,6 +168,14 @@ void PlayerData::NewSave() {
     record.ApplyPlayerData(GetNewSave());
     record.LastSavedTime = DateTimeBinary::UtcNow();
     record.Save(true);
+}
+
+void PlayerData::FlushPendingSave() {
+    PlayerData* record = Slot().get();
+    if (!record || !record->_savingInProgress) return;
+    if (Component* runner = record->_runner.Get()) runner->StopRoutine(record->_routine);
+    record->_savingInProgress = false;
+    record->SaveInternal();
 }
 
 void PlayerData::Save(bool force) {

@@ -45,6 +45,8 @@ public:
 
     /// Asks for a write: at once with `force` (unless a save is running), otherwise coalesced.
     void Save(bool force);
+    /// Writes a coalesced save that is still waiting, now (the application is quitting).
+    static void FlushPendingSave();
     /// Resets the record to a new player's values and writes it at once; stored preferences are kept.
     static void NewSave();
     /// Adds `count` (may be negative) to the coin balance, saves and announces "CrystalsChanged".

@@ -192,6 +192,17 @@ TEST_F(PlayerDataTest, AFailedWriteKeepsTheOldFileLogsOnceAndRetriesByItself) {
     EXPECT_EQ(FileBytes()[8], 8);
 }
 
+TEST_F(PlayerDataTest, ASaveStillWaitingWhenTheApplicationQuitsIsWritten) {
+    PlayerData& record = PlayerData::Instance();
+    RunFrames(10);
+    record.LevelCount = 4;
+    record.Save(false);  // coalesced: due 0.3 s later
+    RunFrames(2);
+    ASSERT_EQ(FileBytes()[8], 0);
+    engine().NotifyApplicationQuit();
+    EXPECT_EQ(FileBytes()[8], 4);
+}
+
 TEST_F(PlayerDataTest, CoinsLiveInThePreferencesAndAnnounceEveryChange) {
     struct Counter {
         int Heard = 0;
