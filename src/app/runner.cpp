@@ -16,6 +16,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
+#include "platform/ui/ui_system.h"
 
 namespace tank::app {
 namespace {
@@ -86,6 +87,9 @@ int Run(const Options& options) {
     if (timeline) input.AddSource(*timeline);
     if (window) input.AddSource(*window);
     Renderer renderer(engine, std::move(*backend));
+    // After Input, so widgets react to this frame's input; it draws into the renderer's overlay.
+    ui::UiSystem ui(engine, &renderer);
+    if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);
     const bool loaded = options.Scene.empty() ? engine.Scenes().LoadScene(0) != nullptr
                                               : engine.Scenes().LoadScene(options.Scene) != nullptr;
     if (!loaded) return 1;

@@ -20,6 +20,7 @@ Input::Input(Engine& engine) : _engine(engine) {
     g_current = this;
     _touches.reserve(kTouchCapacity);
     _events.reserve(64);
+    _text.reserve(256);
     _hook = _engine.AddPhaseHook(LoopPhase::Input, [this] { RunFrame(_engine.GetClock().FrameCount()); });
 }
 
@@ -68,6 +69,8 @@ void Input::BeginFrame() {
     for (uint8_t& button : _buttons) button &= kHeld;
     _pointerDelta = glm::vec2(0.0f);
     _scroll = glm::vec2(0.0f);
+    _text.clear();
+    _focusLost = false;
     std::erase_if(_touches, [](const Touch& touch) {
         return touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Cancelled;
     });
@@ -100,6 +103,13 @@ void Input::Apply(const InputEvent& event) {
             break;
         case InputEvent::Type::Stick:
             _stick = event.Position;
+            break;
+        case InputEvent::Type::Text:
+            _text.append(event.Text.data());
+            break;
+        case InputEvent::Type::Focus:
+            if (_focused && !event.Down) _focusLost = true;
+            _focused = event.Down;
             break;
         case InputEvent::Type::Touch: {
             Touch* touch = FindTouchMutable(event.TouchId);

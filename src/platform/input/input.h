@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/input_event.h"
@@ -68,6 +70,13 @@ public:
     /// Gamepad left stick, -1..1 each axis with y up, length at most 1, zero inside the dead zone.
     glm::vec2 LeftStick() const;
 
+    /// UTF-8 text typed this frame, in order.
+    std::string_view TextEntered() const { return _text; }
+    /// The window has the keyboard focus (true until a source says otherwise).
+    bool HasFocus() const { return _focused; }
+    /// The focus went away this frame.
+    bool FocusLost() const { return _focusLost; }
+
 private:
     static constexpr uint8_t kHeld = 1, kPressed = 2, kReleased = 4;
     static bool HasFlag(uint8_t flags, uint8_t flag) { return (flags & flag) != 0; }
@@ -92,6 +101,9 @@ private:
     glm::vec2 _scroll{0.0f};
     std::vector<Touch> _touches;
     glm::vec2 _stick{0.0f};
+    std::string _text;  // reserved once, cleared each frame
+    bool _focused = true;
+    bool _focusLost = false;
 };
 
 }  // namespace tank

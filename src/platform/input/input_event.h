@@ -2,6 +2,7 @@
 // One change of an input device, as real devices and input timelines both report it.
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -38,7 +39,12 @@ struct InputEvent {
         Scroll,         // Position: wheel steps (x right, y away from the user)
         Touch,          // TouchId, Phase, Position (pixels from the top left)
         Stick,          // Position: gamepad left stick, -1..1 each axis, y up
+        Text,           // Text: UTF-8 typed (after the keyboard layout and input method), null-terminated
+        Focus,          // Down: the window has the keyboard focus
     };
+
+    /// Longest text one event carries, in bytes; longer text comes as several events.
+    static constexpr size_t kTextCapacity = 31;
 
     Type Kind = Type::Key;
     Key KeyCode = Key::A;
@@ -47,6 +53,7 @@ struct InputEvent {
     bool Down = false;
     int64_t TouchId = 0;
     glm::vec2 Position{0.0f};
+    std::array<char, kTextCapacity + 1> Text{};
 };
 
 }  // namespace tank

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/log.h"
 
 namespace tank {
 namespace {
@@ -45,7 +46,27 @@ Status ReadVector(const json& entry, glm::vec2& out) {
     return Status::Success();
 }
 
-Status ReadEvent(const json& entry, InputEvent& event) {
+/// A pointer position: x, y, or a target path.
+Status ReadPosition(const json& entry, InputEvent& event, std::string& target) {
+    auto found = entry.find("target");
+    if (found == entry.end()) return ReadVector(entry, event.Position);
+    if (!found->is_string() || found->get_ref<const std::string&>().empty())
+        return Error{"\"target\" must be an object path"};
+    if (entry.contains("x") || entry.contains("y")) return Error{"give either \"target\" or x, y"};
+    target = found->get<std::string>();
+    return Status::Success();
+}
+
+/// Length of the longest prefix of `text` that fits one event without splitting a UTF-8 sequence.
+size_t TextChunk(std::string_view text) {
+    if (text.size() <= InputEvent::kTextCapacity) return text.size();
+    size_t length = InputEvent::kTextCapacity;
+    // Continuation bytes are 10xxxxxx: back up to the start of a character.
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    return length;
+}
+
+Status ReadEvent(const json& entry, InputEvent& event, std::string& target) {
     auto type = entry.find("type");
     if (type == entry.end() || !type->is_string()) return Error{"\"type\" must be a name"};
     const std::string& name = type->get_ref<const std::string&>();
@@ -56,7 +77,7 @@ Status ReadEvent(const json& entry, InputEvent& event) {
     }
     if (name == "pointer") {
         event.Kind = InputEvent::Type::PointerMove;
-        return ReadVector(entry, event.Position);
+        return ReadPosition(entry, event, target);
     }
     if (name == "button") {
         event.Kind = InputEvent::Type::PointerButton;
@@ -74,11 +95,22 @@ Status ReadEvent(const json& entry, InputEvent& event) {
         event.TouchId = id->get<int64_t>();
         if (Status phase = ReadName(entry, "phase", event.Phase); !phase) return phase;
         if (event.Phase == TouchPhase::Stationary) return Error{"a touch event cannot be \"stationary\""};
-        return ReadVector(entry, event.Position);
+        return ReadPosition(entry, event, target);
     }
     if (name == "stick") {
         event.Kind = InputEvent::Type::Stick;
         return ReadVector(entry, event.Position);
+    }
+    if (name == "text") {
+        event.Kind = InputEvent::Type::Text;
+        auto text = entry.find("text");
+        if (text == entry.end() || !text->is_string() || text->get_ref<const std::string&>().empty())
+            return Error{"\"text\" must be a non-empty string"};
+        return Status::Success();  // split into events by the caller
+    }
+    if (name == "focus") {
+        event.Kind = InputEvent::Type::Focus;
+        return ReadBool(entry, "focused", event.Down);
     }
     return Error{"unknown type \"" + name + "\""};
 }
@@ -106,9 +138,19 @@ Result<InputTimeline> InputTimeline::Parse(std::string_view text, const std::str
         auto frame = entry.find("frame");
         if (frame == entry.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0)
             return Error{where + "\"frame\" must be a whole number from 0"};
-        Entry added{frame->get<int64_t>(), {}};
-        if (Status event = ReadEvent(entry, added.Event); !event) return Error{where + event.Message()};
-        timeline._entries.push_back(added);
+        Entry added{frame->get<int64_t>(), {}, {}};
+        if (Status event = ReadEvent(entry, added.Event, added.Target); !event) return Error{where + event.Message()};
+        if (added.Event.Kind != InputEvent::Type::Text) {
+            timeline._entries.push_back(std::move(added));
+            continue;
+        }
+        for (std::string_view text = entry["text"].get_ref<const std::string&>(); !text.empty();) {
+            const size_t length = TextChunk(text);
+            added.Event.Text = {};
+            text.copy(added.Event.Text.data(), length);
+            timeline._entries.push_back(added);
+            text.remove_prefix(length);
+        }
     }
     std::stable_sort(timeline._entries.begin(), timeline._entries.end(),
                      [](const Entry& a, const Entry& b) { return a.Frame < b.Frame; });
@@ -116,7 +158,22 @@ Result<InputTimeline> InputTimeline::Parse(std::string_view text, const std::str
 }
 
 void InputTimeline::Poll(int64_t frame, std::vector<InputEvent>& out) {
-    for (; _next < _entries.size() && _entries[_next].Frame <= frame; ++_next) out.push_back(_entries[_next].Event);
+    for (; _next < _entries.size() && _entries[_next].Frame <= frame; ++_next) {
+        const Entry& entry = _entries[_next];
+        if (entry.Target.empty()) {
+            out.push_back(entry.Event);
+            continue;
+        }
+        const std::optional<glm::vec2> at = _resolver ? _resolver(entry.Target) : std::nullopt;
+        if (!at) {
+            Log::Warning("Input timeline, frame {}: no object at \"{}\" to point at; event dropped", entry.Frame,
+                         entry.Target);
+            continue;
+        }
+        InputEvent event = entry.Event;
+        event.Position = *at;
+        out.push_back(event);
+    }
 }
 
 }  // namespace tank

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tank {
 namespace {
@@ -98,6 +99,20 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
                                                      : TouchPhase::Moved;
             // Finger positions come normalised to the window.
             out.Position = glm::vec2(event.tfinger.x, event.tfinger.y) * _pixels;
+            return true;
+        case SDL_TEXTINPUT: {
+            out.Kind = InputEvent::Type::Text;
+            // SDL's text holds at most 31 bytes too, and always ends with a null.
+            const size_t length = std::min(std::strlen(event.text.text), InputEvent::kTextCapacity);
+            std::memcpy(out.Text.data(), event.text.text, length);
+            out.Text[length] = '\0';
+            return length > 0;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.window.event != SDL_WINDOWEVENT_FOCUS_LOST)
+                return false;
+            out.Kind = InputEvent::Type::Focus;
+            out.Down = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             return true;
         case SDL_CONTROLLERAXISMOTION:
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) _stick.x = StickAxis(event.caxis.value);

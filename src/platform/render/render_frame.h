@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/render/effect_vertex.h"
 #include "platform/render/primitive_mesh.h"
 
 namespace tank {
+
+struct OverlayDrawList;
 
 struct RenderFrame {
     /// One submesh of one renderer.
@@ -40,6 +43,13 @@ struct RenderFrame {
     glm::mat4 ShadowViewProjection{1.0f};
 
     std::vector<Item> Items;
+    /// Unlit, blended triangles drawn after the items, three vertices each: line ribbons, then particle quads
+    /// sorted far to near.
+    std::vector<EffectVertex> LineVertices;
+    std::vector<EffectVertex> ParticleVertices;
+
+    /// Drawn over the 3D view, in window pixels; nullptr when nothing is drawn there.
+    const OverlayDrawList* Overlay = nullptr;
 };
 
 }  // namespace tank

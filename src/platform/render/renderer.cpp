@@ -27,7 +27,11 @@ Status Renderer::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Renderer::RenderNow() {
-    Gather(_backend->OutputSize());
+    const glm::ivec2 output = _backend->OutputSize();
+    Gather(output);
+    _overlay.Clear();
+    if (_overlaySource) _overlaySource->BuildOverlay(output, _overlay);
+    _frame.Overlay = _overlay.Empty() ? nullptr : &_overlay;
     _backend->Draw(_frame);
 }
 
@@ -36,6 +40,8 @@ void Renderer::Gather(glm::ivec2 outputSize) {
     frame.ViewSize = RenderSettings::ScaledSize(outputSize, RenderSettings::RenderScale());
     frame.Ambient = RenderSettings::AmbientColor();
     frame.Items.clear();
+    frame.LineVertices.clear();
+    frame.ParticleVertices.clear();
     const float aspect = static_cast<float>(outputSize.x) / static_cast<float>(std::max(outputSize.y, 1));
 
     const Camera* camera = Camera::Main();
@@ -74,6 +80,7 @@ void Renderer::Gather(glm::ivec2 outputSize) {
                                    renderer->CastShadows()});
         }
     }
+    _effects.Gather(*camera, frame);
 }
 
 }  // namespace tank

@@ -1,12 +1,15 @@
 #pragma once
-// Draws the scene at LoopPhase::Render: gathers the main camera, the first light and every live MeshRenderer
-// into a RenderFrame and hands it to the backend. The app creates one next to the Engine, with the GL backend
-// when there is a window and the null backend when headless; the components work the same either way.
+// Draws the scene at LoopPhase::Render: gathers the main camera, the first light, every live MeshRenderer,
+// LineRenderer and ParticleEffect into a RenderFrame and hands it to the backend. The app creates one next to the
+// Engine, with the GL backend when there is a window and the null backend when headless; the components work the
+// same either way.
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/core/result.h"
+#include "platform/render/effect_batcher.h"
+#include "platform/render/overlay.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_frame.h"
 
@@ -27,6 +30,10 @@ public:
     RenderBackend& Backend() { return *_backend; }
     /// Writes the last frame shown to a PNG file.
     Status SaveScreenshot(const std::filesystem::path& file);
+    /// Fills the overlay of every frame from now on (nullptr: none); `source` must outlive this or be unset first.
+    void SetOverlaySource(OverlaySource* source) { _overlaySource = source; }
+    /// The overlay the last frame drew.
+    const OverlayDrawList& LastOverlay() const { return _overlay; }
 
 private:
     void RenderNow();
@@ -38,6 +45,9 @@ private:
     int _hook = 0;
     RenderFrame _frame;
     std::vector<MeshRenderer*> _renderers;  // reused each frame
+    EffectBatcher _effects;  // lines and particles
+    OverlaySource* _overlaySource = nullptr;
+    OverlayDrawList _overlay;  // reused each frame
 };
 
 }  // namespace tank

@@ -97,8 +97,9 @@ void Window::Poll(int64_t, std::vector<InputEvent>& out) {
                 if (Engine::Exists()) Engine::Get().RequestQuit();
                 continue;
             case SDL_WINDOWEVENT:
+                // Focus changes go on to the translator as input.
                 HandleWindowEvent(event.window.event);
-                continue;
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) SetFullscreen(!_fullscreen);
                 break;

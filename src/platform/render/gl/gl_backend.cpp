@@ -32,15 +32,24 @@ Result<std::unique_ptr<GlBackend>> GlBackend::Create(Window& window) {
     if (!shadow) return Error{shadow.Message()};
     Result<GlProgram> upscale = GlProgram::Build("upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment);
     if (!upscale) return Error{upscale.Message()};
+    Result<GlOverlay> overlay = GlOverlay::Create();
+    if (!overlay) return Error{overlay.Message()};
     std::unique_ptr<GlBackend> backend(
-        new GlBackend(window, std::move(*lit), std::move(*shadow), std::move(*upscale)));
+        new GlBackend(window, std::move(*lit), std::move(*shadow), std::move(*upscale), std::move(*overlay)));
     if (Status map = backend->_shadowMap.Resize({ShadowFit::kMapSize, ShadowFit::kMapSize}); !map)
         return Error{"shadow map: " + map.Message()};
+    Result<std::unique_ptr<GlEffects>> effects = GlEffects::Create();
+    if (!effects) return Error{effects.Message()};
+    backend->_effects = std::move(*effects);
     return backend;
 }
 
-GlBackend::GlBackend(Window& window, GlProgram lit, GlProgram shadow, GlProgram upscale)
-    : _window(window), _lit(std::move(lit)), _shadow(std::move(shadow)), _upscale(std::move(upscale)) {
+GlBackend::GlBackend(Window& window, GlProgram lit, GlProgram shadow, GlProgram upscale, GlOverlay overlay)
+    : _window(window),
+      _lit(std::move(lit)),
+      _shadow(std::move(shadow)),
+      _upscale(std::move(upscale)),
+      _overlay(std::move(overlay)) {
     _litUniforms = {_lit.Uniform("uModel"),      _lit.Uniform("uNormalMatrix"), _lit.Uniform("uViewProjection"),
                     _lit.Uniform("uShadowViewProjection"), _lit.Uniform("uNormalOffset"),
                     _lit.Uniform("uBaseColor"),  _lit.Uniform("uAmbient"),      _lit.Uniform("uLightColor"),
@@ -78,6 +87,7 @@ void GlBackend::Draw(const RenderFrame& frame) {
     if (frame.HasLight && frame.Shadows) DrawShadows(frame);
     DrawScene(frame);
     Upscale();
+    if (frame.Overlay) _overlay.Draw(*frame.Overlay);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _composed.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -146,6 +156,7 @@ void GlBackend::DrawScene(const RenderFrame& frame) {
         SetColor(_litUniforms.BaseColor, item.BaseColor);
         _meshes[static_cast<size_t>(item.Mesh)].Draw(item.Submesh);
     }
+    _effects->Draw(frame, viewProjection);
     glActiveTexture(GL_TEXTURE0);
 }
 

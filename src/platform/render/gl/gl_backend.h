@@ -1,10 +1,13 @@
 #pragma once
 // Draws frames with OpenGL 3.3 into a Window: the sun's shadow map, the 3D view into an offscreen target at the
-// render scale, then scaled up into a window-sized image that is shown and kept for screenshots.
+// render scale, then scaled up into a window-sized image, with the overlay (the UI) blended over it, that is
+// shown and kept for screenshots.
 #include <memory>
 #include <vector>
 
+#include "platform/render/gl/gl_effects.h"
 #include "platform/render/gl/gl_mesh.h"
+#include "platform/render/gl/gl_overlay.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gl_target.h"
 #include "platform/render/render_backend.h"
@@ -32,7 +35,7 @@ private:
         int Model, ShadowViewProjection;
     };
 
-    GlBackend(Window& window, GlProgram lit, GlProgram shadow, GlProgram upscale);
+    GlBackend(Window& window, GlProgram lit, GlProgram shadow, GlProgram upscale, GlOverlay overlay);
     void DrawShadows(const RenderFrame& frame);
     void DrawScene(const RenderFrame& frame);
     void Upscale();
@@ -43,6 +46,8 @@ private:
     GlProgram _lit;
     GlProgram _shadow;
     GlProgram _upscale;
+    GlOverlay _overlay;
+    std::unique_ptr<GlEffects> _effects;  // lines and particles, after the lit meshes
     LitUniforms _litUniforms{};
     ShadowUniforms _shadowUniforms{};
     int _upscaleScene = -1;

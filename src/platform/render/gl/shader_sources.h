@@ -83,4 +83,28 @@ vec3 Encode(vec3 linear) {
 void main() { outColor = vec4(Encode(texture(uScene, vUv).rgb), 1.0); }
 )";
 
+/// Screen-space overlay (the UI): pixel positions, one texture times the vertex colour, blended over the image.
+/// Alpha textures are bound with a swizzle that reads them as white with that alpha.
+inline constexpr const char* kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kOverlayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = vColor * texture(uTexture, vUv); }
+)";
+
 }  // namespace tank::shaders

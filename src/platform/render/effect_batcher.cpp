@@ -1,0 +1,101 @@
+#include "platform/render/effect_batcher.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/line_ribbon.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/render_frame.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace tank {
+namespace {
+
+Primitive MeshOf(ParticleSettings::Shape shape) {
+    return shape == ParticleSettings::Shape::Sphere ? Primitive::Sphere : Primitive::Box;
+}
+
+}  // namespace
+
+void EffectBatcher::Gather(const Camera& camera, RenderFrame& frame) {
+    _lines.clear();
+    _effects.clear();
+    // One walk over the scene finds both kinds.
+    ForEachObject([this](GameObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled() || component->IsDestroying()) continue;
+            if (auto* line = dynamic_cast<LineRenderer*>(component.get())) _lines.push_back(line);
+            else if (auto* effect = dynamic_cast<ParticleEffect*>(component.get())) _effects.push_back(effect);
+        }
+    });
+
+    const Transform& view = camera.GetTransform();
+    const glm::vec3 eye = view.Position();
+    for (const LineRenderer* line : _lines) AddLine(*line, eye, frame);
+
+    _quads.clear();
+    for (const ParticleEffect* effect : _effects) AddParticles(*effect, eye, view.Forward(), frame);
+    std::sort(_quads.begin(), _quads.end(), [](const Quad& a, const Quad& b) { return a.Depth > b.Depth; });
+    const glm::vec3 right = view.Right();
+    const glm::vec3 up = view.Up();
+    for (const Quad& quad : _quads) {
+        const float c = std::cos(glm::radians(quad.Angle)) * quad.HalfSize;
+        const float s = std::sin(glm::radians(quad.Angle)) * quad.HalfSize;
+        // The quad's own axes, rolled by its angle within the view plane.
+        const glm::vec3 across = right * c + up * s;
+        const glm::vec3 along = up * c - right * s;
+        const EffectVertex corners[4] = {{quad.Centre - across - along, quad.Color, {-1.0f, -1.0f}},
+                                         {quad.Centre + across - along, quad.Color, {1.0f, -1.0f}},
+                                         {quad.Centre + across + along, quad.Color, {1.0f, 1.0f}},
+                                         {quad.Centre - across + along, quad.Color, {-1.0f, 1.0f}}};
+        for (int index : {0, 1, 2, 0, 2, 3}) frame.ParticleVertices.push_back(corners[index]);
+    }
+}
+
+void EffectBatcher::AddLine(const LineRenderer& line, glm::vec3 eye, RenderFrame& frame) {
+    _points.clear();
+    for (int i = 0; i < line.PositionCount(); ++i) _points.push_back(line.WorldPosition(i));
+    RibbonStyle style;
+    style.Width = line.Width();
+    style.StartColor = line.StartColor();
+    style.EndColor = line.EndColor();
+    style.FaceEye = line.GetAlignment() == LineRenderer::Alignment::View;
+    style.Eye = eye;
+    AppendRibbon(_points, style, frame.LineVertices);
+}
+
+void EffectBatcher::AddParticles(const ParticleEffect& effect, glm::vec3 eye, glm::vec3 forward,
+                                 RenderFrame& frame) {
+    const ParticleSettings& settings = effect.Settings();
+    if (settings.Form != ParticleSettings::Shape::Quad) {
+        const Primitive mesh = MeshOf(settings.Form);
+        for (const ParticleEffect::Particle& particle : effect.Particles()) {
+            const glm::mat4 model = glm::translate(glm::mat4(1.0f), particle.Position) *
+                                    glm::mat4_cast(glm::angleAxis(glm::radians(particle.Angle), particle.SpinAxis)) *
+                                    glm::scale(glm::mat4(1.0f), glm::vec3(effect.SizeOf(particle)));
+            Color color = effect.ColorOf(particle);
+            color.A = 1.0f;
+            frame.Items.push_back({model, mesh, 0, color, true});
+        }
+        return;
+    }
+    const bool additive = settings.Blend == ParticleSettings::BlendMode::Additive;
+    for (const ParticleEffect::Particle& particle : effect.Particles()) {
+        const Color color = effect.ColorOf(particle);
+        const float half = effect.SizeOf(particle) * 0.5f;
+        if (color.A <= 0.0f || half <= 0.0f) continue;
+        _quads.push_back({glm::dot(particle.Position - eye, forward), particle.Position, half, particle.Angle,
+                          EffectVertex::Premultiplied(color, additive)});
+    }
+}
+
+}  // namespace tank

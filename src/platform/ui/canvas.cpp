@@ -1,0 +1,38 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/data/component_registration.h"
+#include "platform/render/screen.h"
+
+namespace tank::ui {
+
+TANK_REGISTER_COMPONENT(Canvas);
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.Field("_referenceResolution", &Canvas::_referenceResolution)
+        .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
+        .Field("_sortOrder", &Canvas::_sortOrder);
+}
+
+float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float matchWidthOrHeight) {
+    // A zero reference or screen would give an infinite or zero scale: one unit per pixel keeps things drawable.
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+float Canvas::ScaleFactor() const {
+    return ScaleFor(glm::vec2(Screen::Size()), _referenceResolution, _matchWidthOrHeight);
+}
+
+glm::vec2 Canvas::Size() const { return glm::vec2(Screen::Size()) / ScaleFactor(); }
+
+UiRect Canvas::ScreenRect() const { return {glm::vec2(0.0f), glm::vec2(Screen::Size())}; }
+
+void Canvas::SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = std::clamp(match, 0.0f, 1.0f); }
+
+}  // namespace tank::ui

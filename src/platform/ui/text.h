@@ -1,0 +1,59 @@
+#pragma once
+// A label: UTF-8 text in the UI font, sized in canvas units and drawn at the canvas's pixel scale so it stays
+// sharp (a Transform scale stretches the drawn glyphs without drawing new ones). Aligned in its rectangle,
+// wrapping at its width unless told not to; laid out again only when something it depends on changes.
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_layout.h"
+
+namespace tank::ui {
+
+class Text : public Graphic {
+public:
+    static void Describe(TypeBuilder<Text>& type);
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    /// Canvas units (about the height of a capital plus descender).
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+    TextAlignment Alignment() const { return _alignment; }
+    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+    /// A bar after the last character, for input fields.
+    bool CaretVisible() const { return _caretVisible; }
+    void SetCaretVisible(bool visible) { _caretVisible = visible; }
+
+    /// Screen pixels per canvas unit for this text (its canvas's scale factor, 1 without a canvas).
+    float PixelScale() const;
+    /// The pixel size glyphs are drawn at.
+    int PixelSize() const;
+    /// Size the text takes on one line per '\n', canvas units.
+    glm::vec2 PreferredSize();
+    /// The layout as it is drawn now, in pixels from the rectangle's top left (y down).
+    const TextLayout& Layout();
+
+    void Populate(UiMesh& mesh, float alpha) override;
+
+private:
+    /// Lays out again when the text, size, box, alignment, wrapping or glyph atlas changed.
+    void Refresh(glm::vec2 box);
+
+    std::string _text;
+    float _fontSize = 40.0f;
+    TextAlignment _alignment = TextAlignment::Center;
+    bool _wrap = true;
+    bool _caretVisible = false;
+
+    TextLayout _layout;
+    std::string _laidText;
+    TextLayout::Settings _laidSettings;
+    bool _laidOut = false;
+};
+
+}  // namespace tank::ui

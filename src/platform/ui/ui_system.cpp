@@ -1,0 +1,233 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/glyph_atlas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_mesh.h"
+
+namespace tank::ui {
+namespace {
+
+UiSystem* g_current = nullptr;
+// Ten fingers, as Input tracks.
+constexpr size_t kTouchCapacity = 10;
+
+PointerHandler* AsHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
+
+bool IsRootCanvas(const Canvas& canvas) {
+    const Transform* parent = canvas.GetTransform().Parent();
+    return !parent || !parent->GetGameObject().GetComponentInParent<Canvas>();
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine, Renderer* renderer) : _engine(engine), _renderer(renderer) {
+    assert(!g_current && "only one UI system runs at a time");
+    g_current = this;
+    _touches.reserve(kTouchCapacity);
+    _graphics.reserve(64);
+    _hook = _engine.AddPhaseHook(LoopPhase::Input, [this] { Dispatch(); });
+    if (_renderer) _renderer->SetOverlaySource(this);
+}
+
+UiSystem::~UiSystem() {
+    if (_renderer) _renderer->SetOverlaySource(nullptr);
+    _engine.RemovePhaseHook(_hook);
+    g_current = nullptr;
+}
+
+UiSystem* UiSystem::Current() { return g_current; }
+
+Component* UiSystem::Selected() const { return _selected.Get(); }
+
+GameObject* UiSystem::FindByPath(std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (found || object.GetTransform().Parent() || object.Name() != rootName) return;
+        if (slash == std::string_view::npos) {
+            found = &object;
+        } else if (Transform* child = object.GetTransform().Find(path.substr(slash + 1))) {
+            found = &child->GetGameObject();
+        }
+    });
+    return found;
+}
+
+std::optional<glm::vec2> UiSystem::PointerPositionOf(std::string_view path) {
+    const GameObject* object = FindByPath(path);
+    const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    return PointerFromScreen(rect->WorldCenter(), static_cast<float>(Screen::Size().y));
+}
+
+void UiSystem::CollectGraphics() {
+    _graphics.clear();
+    std::vector<Canvas*>& canvases = _canvases;
+    canvases.clear();
+    FindObjectsOfType(canvases);
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !IsRootCanvas(*canvas); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    for (const Canvas* canvas : canvases) canvas->GetGameObject().GetComponentsInChildren(_graphics);
+    std::erase_if(_graphics, [](const Graphic* graphic) { return !graphic->IsActiveAndEnabled(); });
+}
+
+Graphic* UiSystem::Raycast(glm::vec2 screenPoint) {
+    CollectGraphics();
+    for (auto it = _graphics.rbegin(); it != _graphics.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (!graphic->RaycastTarget() || !CanvasGroup::BlocksRaycastsAt(graphic->GetGameObject())) continue;
+        if (graphic->HitTest(screenPoint)) return graphic;
+    }
+    return nullptr;
+}
+
+bool UiSystem::IsOverUi(glm::vec2 pointer) {
+    return Raycast(ScreenFromPointer(pointer, static_cast<float>(Screen::Size().y))) != nullptr;
+}
+
+bool UiSystem::IsPointerCaptured(int64_t pointerId) const {
+    if (pointerId == kMouseId) return _mouse.Down && _mouse.OnUi;
+    for (const Pointer& touch : _touches)
+        if (touch.Id == pointerId) return touch.Down && touch.OnUi;
+    return false;
+}
+
+Component* UiSystem::HandlerAt(const Graphic* graphic) {
+    if (!graphic) return nullptr;
+    for (const Transform* at = &graphic->GetTransform(); at; at = at->Parent())
+        for (const auto& component : at->GetGameObject().Components())
+            if (AsHandler(component.get()) && component->IsActiveAndEnabled()) return component.get();
+    return nullptr;
+}
+
+void UiSystem::Select(Component* selectable) {
+    Component* previous = _selected.Get();
+    if (previous == selectable) return;
+    _selected = Ref<Component>(selectable);
+    if (PointerHandler* old = AsHandler(previous)) old->OnDeselect();
+    if (PointerHandler* now = AsHandler(selectable)) now->OnSelect();
+}
+
+PointerEvent UiSystem::EventFor(const Pointer& pointer, glm::vec2 at) {
+    return {pointer.Id, at, pointer.PressPosition, at - pointer.Last};
+}
+
+void UiSystem::Press(Pointer& pointer, glm::vec2 at) {
+    pointer.Down = true;
+    pointer.PressPosition = pointer.Last = at;
+    const Graphic* hit = Raycast(at);
+    pointer.OnUi = hit != nullptr;
+    Component* handler = HandlerAt(hit);
+    PointerHandler* events = AsHandler(handler);
+    const bool live = events && events->IsInteractable() && CanvasGroup::InteractableAt(handler->GetGameObject());
+    pointer.Pressed = Ref<Component>(live ? handler : nullptr);
+    Select(live && events->Selectable() ? handler : nullptr);
+    if (live) events->OnPointerDown(EventFor(pointer, at));
+}
+
+void UiSystem::Drag(Pointer& pointer, glm::vec2 at) {
+    if (at == pointer.Last) return;
+    if (PointerHandler* events = AsHandler(pointer.Pressed.Get())) events->OnDrag(EventFor(pointer, at));
+    pointer.Last = at;
+}
+
+void UiSystem::Release(Pointer& pointer, glm::vec2 at, bool click) {
+    Drag(pointer, at);
+    const Ref<Component> pressed = pointer.Pressed;
+    pointer.Down = false;
+    pointer.Pressed.Reset();
+    PointerHandler* events = AsHandler(pressed.Get());
+    if (!events) return;
+    const PointerEvent event = EventFor(pointer, at);
+    events->OnPointerUp(event);
+    // The up handler may have destroyed or disabled the widget; only a live one still under the pointer clicks.
+    Component* widget = pressed.Get();
+    if (!click || !widget || widget->IsDestroying() || !widget->IsActiveAndEnabled()) return;
+    if (HandlerAt(Raycast(at)) == widget && events->IsInteractable() &&
+        CanvasGroup::InteractableAt(widget->GetGameObject()))
+        events->OnPointerClick(event);
+}
+
+UiSystem::Pointer& UiSystem::TouchPointer(int64_t id) {
+    for (Pointer& touch : _touches)
+        if (touch.Id == id) return touch;
+    Pointer& added = _touches.emplace_back();
+    added.Id = id;
+    return added;
+}
+
+void UiSystem::Dispatch() {
+    if (!Input::Exists()) return;
+    const float height = static_cast<float>(Screen::Size().y);
+    DispatchTouches(height);
+    DispatchMouse(height);
+}
+
+void UiSystem::DispatchMouse(float screenHeight) {
+    const Input& input = Input::Get();
+    const glm::vec2 at = ScreenFromPointer(input.PointerPosition(), screenHeight);
+    // The system turns touches into mouse events too; those would press everything twice.
+    if (!input.Touches().empty() && !_mouse.Down) return;
+    if (input.ButtonPressed(PointerButton::Left) && !_mouse.Down) Press(_mouse, at);
+    if (!_mouse.Down) return;
+    if (input.ButtonReleased(PointerButton::Left)) Release(_mouse, at, true);
+    else Drag(_mouse, at);
+}
+
+void UiSystem::DispatchTouches(float screenHeight) {
+    const Input& input = Input::Get();
+    for (const Touch& touch : input.Touches()) {
+        const glm::vec2 at = ScreenFromPointer(touch.Position, screenHeight);
+        Pointer& pointer = TouchPointer(touch.Id);
+        switch (touch.Phase) {
+            case TouchPhase::Began:
+                Press(pointer, at);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (pointer.Down) Drag(pointer, at);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Cancelled:
+                // A tap within one frame never showed as Began.
+                if (!pointer.Down) Press(pointer, at);
+                Release(pointer, at, touch.Phase == TouchPhase::Ended);
+                break;
+        }
+    }
+    std::erase_if(_touches, [](const Pointer& pointer) { return !pointer.Down; });
+}
+
+void UiSystem::BuildOverlay(glm::ivec2, OverlayDrawList& out) {
+    out.Size = Screen::Size();
+    GlyphAtlas& glyphs = GlyphAtlas::Shared();
+    // A full glyph atlas starts again while texts are drawn; the texts drawn before then point at stale
+    // pictures, so the overlay is built once more over the fresh atlas.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const uint32_t generation = glyphs.Generation();
+        out.Clear();
+        CollectGraphics();
+        UiMesh mesh(out);
+        for (Graphic* graphic : _graphics) {
+            const float alpha = CanvasGroup::AlphaOf(graphic->GetGameObject());
+            if (alpha > 0.0f) graphic->Populate(mesh, alpha);
+        }
+        if (glyphs.Generation() == generation) break;
+    }
+}
+
+}  // namespace tank::ui
