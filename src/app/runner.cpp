@@ -1,10 +1,12 @@
 #include "app/runner.h"
+#include "app/desktop_host.h"
 
 #include <chrono>
 
 #include "platform/audio/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/haptics/haptics.h"
+#include "platform/host/host_bridge.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/collision_matrix.h"
@@ -76,6 +78,8 @@ int Run(const Options& options) {
     // Without a sound device the game runs on silently.
     if (Status audio = SoundManager::Initialise(options.Headless); !audio) Log::Warning("{}", audio.Message());
     Haptics::Initialise(options.Headless);
+    HostBridge::SetHost(std::make_unique<DesktopHost>());
+    HostBridge::AttachToEngine();
     std::unique_ptr<Window> window;
     Result<std::unique_ptr<RenderBackend>> backend = OpenDisplay(options, window);
     if (!backend) {

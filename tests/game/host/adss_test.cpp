@@ -3,6 +3,8 @@
 
 #include "game/host/adss.h"
 #include "game/host/show_ad.h"
+#include "game/host/show_ys_ad.h"
+#include "platform/ui/button.h"
 #include "platform/data/field_codec.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/recording_host.h"
@@ -73,6 +75,24 @@ TEST_F(AdssTest, TheRewardRunsOnEachRewardAnswerAndNothingHappensWithoutOne) {
     RunFrames(1);
     EXPECT_EQ(rewards, 2);  // the callback is kept
     EXPECT_TRUE(bridge.rewardCallback);
+}
+
+TEST_F(AdssTest, EveryButtonBelowAnAdvertisingPanelAlsoShowsTheNativeAdvertisement) {
+    GameObject& panel = GameObject::Create("Panel");
+    GameObject& visible = GameObject::Create("Play");
+    GameObject& hidden = GameObject::Create("Later");
+    visible.GetTransform().SetParent(&panel.GetTransform());
+    hidden.GetTransform().SetParent(&panel.GetTransform());
+    int own = 0;
+    visible.AddComponent<ui::Button>().AddListener([&own] { ++own; });
+    hidden.AddComponent<ui::Button>();
+    hidden.SetActive(false);
+    showYSAd& ads = panel.AddComponent<showYSAd>();
+    RunFrames(1);
+    EXPECT_EQ(ads.objs.size(), 2u);
+    visible.GetComponent<ui::Button>()->Click();
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(host->Methods(), (Methods{"ShowAD_YS"}));
 }
 
 }  // namespace

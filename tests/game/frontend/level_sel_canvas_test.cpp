@@ -1,0 +1,103 @@
+// The level-select screen: one button per level, locked above the highest level reached, numbered from 1.
+#include <gtest/gtest.h>
+
+#include "game/flow/game_manager.h"
+#include "game/frontend/level_sel_canvas.h"
+#include "game/host/adss.h"
+#include "platform/host/host_bridge.h"
+#include "platform/host/recording_host.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/storage/persistent_data.h"
+#include "platform/storage/preference_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+namespace tank::game {
+namespace {
+
+class LevelSelectTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Singleton<>::Quitting = false;
+        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
+        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
+        auto recording = std::make_unique<RecordingHost>();
+        host = recording.get();
+        HostBridge::SetHost(std::move(recording));
+        ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);  // a level manager with 3 levels
+    }
+    void TearDown() override {
+        HostBridge::SetHost(nullptr);
+        Preferences::Close();
+        EngineTest::TearDown();
+    }
+    /// The screen with its template button (image, button; a number text and a lock mark below it).
+    Transform& BuildScreen() {
+        GameObject& screen = GameObject::Create("Screen");
+        screen.SetActive(false);
+        GameObject& grid = GameObject::Create("Grid");
+        grid.GetTransform().SetParent(&screen.GetTransform());
+        GameObject& button = GameObject::Create("Level");
+        button.GetTransform().SetParent(&grid.GetTransform());
+        button.AddComponent<ui::Image>().SetSprite(ui::Sprite::RoundedRect);
+        button.AddComponent<ui::Button>();
+        GameObject& number = GameObject::Create("Number");
+        number.GetTransform().SetParent(&button.GetTransform());
+        number.AddComponent<ui::Text>();
+        GameObject& lock = GameObject::Create("Lock");
+        lock.GetTransform().SetParent(&button.GetTransform());
+        lock.SetActive(false);
+        levelSelCanvas& canvas = screen.AddComponent<levelSelCanvas>();
+        canvas.m_levelPar = grid.GetTransform();
+        canvas.b = ui::Sprite::Circle;
+        screen.SetActive(true);
+        RunFrames(1);
+        return grid.GetTransform();
+    }
+    static std::string NumberOf(Transform& button) {
+        return button.GetChild(0).GetGameObject().GetComponent<ui::Text>()->GetText();
+    }
+    static bool Locked(Transform& button) { return button.GetChild(1).GetGameObject().ActiveSelf(); }
+
+    testing::TempFolder folder;
+    RecordingHost* host = nullptr;
+};
+
+TEST_F(LevelSelectTest, WithNothingStoredOnlyTheFirstLevelIsOpen) {
+    Transform& grid = BuildScreen();
+    ASSERT_EQ(grid.ChildCount(), 3);
+    const char* numbers[] = {"1", "2", "3"};
+    for (int i = 0; i < 3; ++i) {
+        Transform& button = grid.GetChild(i);
+        EXPECT_EQ(NumberOf(button), numbers[i]);
+        EXPECT_EQ(Locked(button), i > 0) << i;
+        EXPECT_EQ(button.GetGameObject().GetComponent<ui::Image>()->GetSprite(),
+                  i > 0 ? ui::Sprite::Circle : ui::Sprite::RoundedRect);
+    }
+}
+
+TEST_F(LevelSelectTest, AHighestLevelAtOrAboveTheLastOpensEveryButton) {
+    Preferences::Store().SetInt("Level", 5);
+    Transform& grid = BuildScreen();
+    for (int i = 0; i < grid.ChildCount(); ++i) EXPECT_FALSE(Locked(grid.GetChild(i))) << i;
+}
+
+TEST_F(LevelSelectTest, TheButtonNumberedOneShowsAnAdvertAndLoadsLevelIndexZero) {
+    Preferences::Store().SetInt("Level", 1);
+    Transform& grid = BuildScreen();
+    GameManager* manager = GameManager::Instance();
+    manager->curLevel = 2;
+    grid.GetChild(0).GetGameObject().GetComponent<ui::Button>()->Click();
+    EXPECT_EQ(manager->curLevel, 0);
+    EXPECT_EQ(host->Methods(), (std::vector<std::string>{"ShowAD_YS"}));
+    grid.GetChild(2).GetGameObject().GetComponent<ui::Button>()->Click();  // locked: no action
+    EXPECT_EQ(manager->curLevel, 0);
+}
+
+}  // namespace
+}  // namespace tank::game
