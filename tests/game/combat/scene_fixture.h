@@ -1,0 +1,61 @@
+#pragma once
+// A fresh engine plus scene objects written as JSON, with templates written to a temporary folder, and
+// the game's layer names. Shared by the combat and tank drive tests.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "game/flow/singleton.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/scene_graph.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+namespace tank::testing {
+
+class SceneFixture : public EngineTest {
+protected:
+    static constexpr int kPlayerLayer = 10;
+    static constexpr int kEnemyLayer = 11;
+    static constexpr int kObstacleLayer = 8;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The previous test's engine shut down, which marks the singletons as quitting.
+        game::Singleton<>::Quitting = false;
+        Layers::SetName(kObstacleLayer, "Obstacle");
+        Layers::SetName(kPlayerLayer, "Player");
+        Layers::SetName(kEnemyLayer, "Enemy");
+    }
+
+    /// Writes assets-style template NAME.json ({"object": ...}) for Load to find.
+    void AddTemplate(const std::string& name, const std::string& objectJson) {
+        _templateFolder.Write(name + ".json", R"({"object": )" + objectJson + "}");
+    }
+
+    /// Loads scene objects ({"objects": [...]}) into the active scene and wakes them; returns the roots.
+    std::vector<GameObject*> Load(const std::string& sceneJson) {
+        Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(sceneJson), "test.json", _templates);
+        EXPECT_TRUE(loaded) << loaded.Message();
+        std::vector<GameObject*> roots;
+        if (!loaded) return roots;
+        for (auto& root : loaded->Roots)
+            roots.push_back(&SceneGraph::AttachRoot(std::move(root), engine().Scenes().ActiveScene()));
+        for (GameObject* root : roots) SceneGraph::Awaken(*root);
+        return roots;
+    }
+    /// Loads one object ({...}) and returns it.
+    GameObject& LoadOne(const std::string& objectJson) { return *Load(R"({"objects": [)" + objectJson + "]}").at(0); }
+
+    /// Runs `count` physics steps, one per frame.
+    void RunSteps(int count) { RunFrames(count, Clock::kFixedStepSeconds); }
+
+private:
+    TempFolder _templateFolder;
+    TemplateLibrary _templates{_templateFolder.Path()};
+};
+
+}  // namespace tank::testing
