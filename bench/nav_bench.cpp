@@ -4,6 +4,8 @@
 // Plus a path search from one end of the level to the other.
 #include <benchmark/benchmark.h>
 
+#include "bench_level.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -32,16 +34,8 @@ struct Level {
         Log::SetLevel(Log::Level::Error);
         Layers::SetName(kObstacle, "Obstacle");
         Owner = std::make_unique<Engine>(Engine::Settings{{}, 7});
-        Wall({20, -0.5f, 82.5f}, {40, 1, 165});
-        Wall({20, 1, -0.5f}, {42, 2, 1});
-        Wall({20, 1, 165.5f}, {42, 2, 1});
-        Wall({-0.5f, 1, 82.5f}, {1, 2, 165});
-        Wall({40.5f, 1, 82.5f}, {1, 2, 165});
-        for (int row = 0; row < 14; ++row)
-            for (int i = 0; i < 4; ++i) {
-                const float x = 5.0f + 10.0f * static_cast<float>(i) + (row % 2 ? 3.0f : -3.0f);
-                Movable = &Wall({x, 1, 8.0f + 11.0f * static_cast<float>(row)}, {6, 2, 1});
-            }
+        // The last wall segment is the one the refresh benchmarks move.
+        bench::ForEachLevelWall([this](glm::vec3 centre, glm::vec3 size) { Movable = &Wall(centre, size); });
     }
 
     BoxCollider& Wall(glm::vec3 centre, glm::vec3 size) {

@@ -3,6 +3,8 @@
 // radius 20 into a 10-entry buffer) and one frame holding one physics step.
 #include <benchmark/benchmark.h>
 
+#include "bench_level.h"
+
 #include <array>
 #include <memory>
 
@@ -41,16 +43,7 @@ struct Level {
         Layers::SetName(kTank, "Tank");
         Layers::SetName(kBullet, "Bullet");
         Owner = std::make_unique<Engine>(Engine::Settings{{}, 7});
-        Wall({20, -0.5f, 82.5f}, {40, 1, 165});
-        Wall({20, 1, -0.5f}, {42, 2, 1});
-        Wall({20, 1, 165.5f}, {42, 2, 1});
-        Wall({-0.5f, 1, 82.5f}, {1, 2, 165});
-        Wall({40.5f, 1, 82.5f}, {1, 2, 165});
-        for (int row = 0; row < 14; ++row)
-            for (int i = 0; i < 4; ++i) {
-                const float x = 5.0f + 10.0f * static_cast<float>(i) + (row % 2 ? 3.0f : -3.0f);
-                Wall({x, 1, 8.0f + 11.0f * static_cast<float>(row)}, {6, 2, 1});
-            }
+        bench::ForEachLevelWall([this](glm::vec3 centre, glm::vec3 size) { Wall(centre, size); });
         if (!withBodies) return;
         Random& random = Random::Shared();
         for (int i = 0; i < 12; ++i) {
