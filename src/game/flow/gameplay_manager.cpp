@@ -1,6 +1,11 @@
 #include "game/flow/gameplay_manager.h"
 
+#include "game/flow/time_manager.h"
+#include "game/player/character.h"
+#include "game/data/player_data.h"
 #include "platform/data/component_registration.h"
+#include "platform/engine/engine.h"
+#include "platform/nav/nav_mesh_surface.h"
 
 namespace tank::game {
 
@@ -11,9 +16,32 @@ void GameplayManager::InitializeLevel(const std::function<void()>& levelInitiali
     if (levelInitialized) levelInitialized();
 }
 
+Character* GameplayManager::GetCharacter() const {
+    GameObject* character = _character.Get();
+    return character ? character->GetComponent<Character>() : nullptr;
+}
+
 void GameplayManager::DeinitializeLevel() {
     if (GameObject* character = _character.Get()) Destroy(*character);
     _character.Reset();
+}
+
+void GameplayManager::AddCrystal(int amount) { PlayerData::Instance().AddCrystals(amount); }
+
+void GameplayManager::Update() {
+    if (!_gameInProgress) return;
+    const TimeManager* time = TimeManager::Instance();
+    RefreshNavigation(Engine::Get().GetClock().DeltaTime() * (time ? time->TimeScale() : 1.0f));
+}
+
+void GameplayManager::RefreshNavigation(float deltaTime) {
+    if (_recalcTimer > 0.0f) {
+        _recalcTimer -= deltaTime;
+        return;
+    }
+    // Paths follow obstacles that moved or went (doors, destroyed blocks).
+    if (NavMeshSurface* surface = NavMeshSurface::Active()) surface->Refresh();
+    _recalcTimer = 1.0f;
 }
 
 void GameplayManager::Describe(TypeBuilder<GameplayManager>& type) {

@@ -7,6 +7,8 @@
 
 namespace tank::game {
 
+class Character;
+
 class GameplayManager : public Singleton<GameplayManager> {
 public:
     /// Play is running.
@@ -14,18 +16,30 @@ public:
     void SetGameInProgress(bool inProgress) { _gameInProgress = inProgress; }
     /// The player's tank, or nullptr between levels.
     GameObject* CharacterObject() const { return _character.Get(); }
+    /// The `Character` of the player's tank, or nullptr between levels.
+    Character* GetCharacter() const;
 
     /// Creates the player's tank, places it at the object tagged "PlayersPosition" and calls `levelInitialized`.
     void InitializeLevel(const std::function<void()>& levelInitialized);
     /// Removes the tank of the current level.
     void DeinitializeLevel();
+    /// Credits `amount` collected coins to the player record (saved, "CrystalsChanged" announced).
+    void AddCrystal(int amount);
 
     static void Describe(TypeBuilder<GameplayManager>& type);
 
+protected:
+    void Update() override;
+
 private:
+    /// Rebuilds the navigation mesh at once, then once per `deltaTime`-counted second (game time).
+    void RefreshNavigation(float deltaTime);
+
     TemplateRef _characterTemplate;
     bool _gameInProgress = false;
     Ref<GameObject> _character;
+    /// Seconds of game time until the next navigation mesh refresh.
+    float _recalcTimer = 0.0f;
 };
 
 }  // namespace tank::game

@@ -1,0 +1,194 @@
+// Bullets: wall bounces up to their count with the just-bounced wall ignored while still touched, the rules
+// between bullets, the ways a bullet ends (range, last bounce, a hit, level teardown) and the bullet a
+// player's bullet gives back to the magazine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/combat/health.h"
+#include "game/combat/projectile_fixture.h"
+#include "game/flow/in_game_events.h"
+#include "platform/events/event_bus.h"
+
+namespace tank::game {
+namespace {
+
+class ProjectileTest : public testing::ProjectileFixture {
+protected:
+    /// Fires `bullet` from where it stands along +z.
+    static void FireForward(Projectile& bullet, bool players = false) {
+        bullet.Shoot(bullet.GetTransform().Position(), {0.0f, 0.0f, 1.0f}, 1, players);
+    }
+    /// Physics steps until the bullet has ended, at most `limit`.
+    void RunUntilEnded(const Projectile& bullet, int limit) {
+        for (int i = 0; i < limit && !bullet.Destroyed(); ++i) RunSteps(1);
+    }
+};
+
+struct RicochetCase {
+    const char* Name;
+    int RicochetTimes;
+    int ExpectedBounces;
+};
+
+TEST_F(ProjectileTest, ABulletBouncesBetweenWallsUntilItsBouncesAreUsedUpAndEndsOnTheNextWall) {
+    const RicochetCase cases[] = {
+        {"no bounce: the first wall ends it", 0, 0},
+        {"two bounces: the third wall ends it", 2, 2},
+    };
+    for (const RicochetCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        StartPlay();
+        // Two walls 6 m either side of the bullet, 1 m thick, across its path.
+        MakeWall({0.0f, 0.0f, 6.5f}, {10.0f, 2.0f, 1.0f});
+        MakeWall({0.0f, 0.0f, -6.5f}, {10.0f, 2.0f, 1.0f});
+        Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f}, R"("_ricochetTimes": )" + std::to_string(row.RicochetTimes));
+        FireForward(bullet);
+        RunUntilEnded(bullet, 400);
+        EXPECT_TRUE(bullet.Destroyed());
+        EXPECT_EQ(bullet.RicochetCount(), row.ExpectedBounces);
+        const glm::vec3 expected = row.ExpectedBounces % 2 == 0 ? glm::vec3(0, 0, 1) : glm::vec3(0, 0, -1);
+        EXPECT_NEAR(bullet.CurrentDirection().z, expected.z, 1e-4f);
+        // Each bounce mirrors the direction on the wall's face, keeping its length.
+        EXPECT_NEAR(glm::length(bullet.CurrentDirection()), 1.0f, 1e-5f);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ProjectileTest, AWallJustBouncedOffIsIgnoredWhileTheBulletStillTouchesItAndForgottenOnceItLeaves) {
+    StartPlay();
+    // Without reflection the bullet ploughs through a 2 m wall: one bounce for the whole crossing.
+    MakeWall({0.0f, 0.0f, 3.0f}, {10.0f, 2.0f, 2.0f});
+    Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f}, R"("_ricochetTimes": 5, "_ricochetReflect": false)");
+    FireForward(bullet);
+    bool sawIgnored = false;
+    for (int i = 0; i < 40; ++i) {
+        RunSteps(1);
+        sawIgnored = sawIgnored || bullet.IgnoredColliderCount() == 1;
+    }
+    EXPECT_TRUE(sawIgnored);
+    EXPECT_GT(bullet.GetTransform().Position().z, 5.0f);
+    EXPECT_EQ(bullet.RicochetCount(), 1);
+    EXPECT_EQ(bullet.IgnoredColliderCount(), 0u);
+    EXPECT_FALSE(bullet.Destroyed());
+}
+
+struct BulletPairCase {
+    const char* Name;
+    bool FirstIsPlayers;
+    bool SecondIsPlayers;
+    bool ExpectEnded;
+    int ExpectedBulletsBack;
+};
+
+TEST_F(ProjectileTest, BulletsThatMeetEndEachOtherUnlessBothArePlayers) {
+    const BulletPairCase cases[] = {
+        {"two player bullets pass through each other", true, true, false, 0},
+        {"a player bullet and an enemy bullet both end; the player gets one back", true, false, true, 1},
+        {"two enemy bullets both end", false, false, true, 0},
+    };
+    for (const BulletPairCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Character& tank = StartPlay();
+        const int before = tank.CurrentBulletsCapacity();
+        // Head on, 2 m apart, closing at 20 m/s.
+        Projectile& first = MakeBullet({0.0f, 0.0f, 0.0f});
+        Projectile& second = MakeBullet({0.0f, 0.0f, 2.0f});
+        first.Shoot(first.GetTransform().Position(), {0.0f, 0.0f, 1.0f}, 1, row.FirstIsPlayers);
+        second.Shoot(second.GetTransform().Position(), {0.0f, 0.0f, -1.0f}, 1, row.SecondIsPlayers);
+        RunSteps(10);
+        EXPECT_EQ(first.Destroyed(), row.ExpectEnded);
+        EXPECT_EQ(second.Destroyed(), row.ExpectEnded);
+        EXPECT_EQ(tank.CurrentBulletsCapacity() - before, row.ExpectedBulletsBack);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ProjectileTest, ABulletEndsOnSomethingWithHitPointsAndDamagesItOrItsArmour) {
+    StartPlay();
+    GameObject& target = LoadOne(R"({"name": "Enemy", "layer": "Enemy", "position": [0, 0, 3], "components": [
+        {"type": "BoxCollider", "fields": {"_size": [1, 1, 1]}}, {"type": "Health", "fields": {"_health": 3}}]})");
+    Health& health = *target.GetComponent<Health>();
+    Projectile& first = MakeBullet({0.0f, 0.0f, 0.0f}, R"("_ricochetTimes": 3)");
+    first.Shoot(first.GetTransform().Position(), {0.0f, 0.0f, 1.0f}, 2, false);
+    RunUntilEnded(first, 60);
+    EXPECT_TRUE(first.Destroyed());
+    EXPECT_EQ(first.RicochetCount(), 0);
+    EXPECT_EQ(health.CurrentHealth(), 1);
+
+    health.EnableArmour();
+    Projectile& second = MakeBullet({0.0f, 0.0f, 0.0f});
+    second.Shoot(second.GetTransform().Position(), {0.0f, 0.0f, 1.0f}, 2, false);
+    RunUntilEnded(second, 60);
+    EXPECT_TRUE(second.Destroyed());
+    EXPECT_EQ(health.CurrentHealth(), 1);
+    EXPECT_FALSE(health.HasArmour());
+}
+
+TEST_F(ProjectileTest, ABulletStillFliesAtAHundredMetresAndEndsBeyond) {
+    StartPlay();
+    // 50 m/s is exactly 1 m per step.
+    Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f}, R"("_speed": 50)");
+    FireForward(bullet);
+    float furthestWhileFlying = 0.0f;
+    for (int i = 0; i < 200 && !bullet.Destroyed(); ++i) {
+        furthestWhileFlying = std::max(furthestWhileFlying, bullet.GetTransform().Position().z);
+        RunSteps(1);
+    }
+    EXPECT_TRUE(bullet.Destroyed());
+    EXPECT_GE(furthestWhileFlying, 100.0f);
+    EXPECT_LE(furthestWhileFlying, 101.0f);
+}
+
+TEST_F(ProjectileTest, LevelTeardownEndsEveryBulletAndPlayerBulletsGoBackToTheMagazineOnce) {
+    Character& tank = StartPlay();
+    Projectile& players = MakeBullet({0.0f, 0.0f, 0.0f});
+    Projectile& enemys = MakeBullet({5.0f, 0.0f, 0.0f});
+    FireForward(players, true);
+    FireForward(enemys, false);
+    Ref<GameObject> playersObject(players.GetGameObject());
+
+    engine().Events().Publish(InGameEvents::DeinitializeLevel);
+    players.DestroyProjectile();  // a second end changes nothing
+    EXPECT_TRUE(players.Destroyed());
+    EXPECT_TRUE(enemys.Destroyed());
+    EXPECT_EQ(tank.CurrentBulletsCapacity(), 4);  // no upper clamp
+
+    EXPECT_TRUE(playersObject);  // the object goes with the next frame, not at once
+    RunFrames(1);
+    EXPECT_FALSE(playersObject);
+}
+
+TEST_F(ProjectileTest, BulletsHangStillWhilePlayIsNotRunning) {
+    StartPlay();
+    Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f});
+    FireForward(bullet);
+    GameplayManager::Instance()->SetGameInProgress(false);
+    RunSteps(10);
+    EXPECT_EQ(bullet.GetTransform().Position(), glm::vec3(0.0f));
+    GameplayManager::Instance()->SetGameInProgress(true);
+    RunSteps(10);
+    EXPECT_NEAR(bullet.GetTransform().Position().z, 2.0f, 0.25f);
+}
+
+TEST_F(ProjectileTest, HomingMovesStraightAtTheFirstTargetInsideTheConeWhileTheDirectionTurnsSlowly) {
+    StartPlay();
+    // 4 m ahead and 0.2 m to the side: about 2.9 degrees off, inside the 10 degree cone's half.
+    LoadOne(R"({"name": "Enemy", "layer": "Enemy", "position": [0.2, 0, 4], "components": [
+        {"type": "BoxCollider", "fields": {"_size": [0.2, 0.2, 0.2]}}]})");
+    Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f}, R"("_checkSnappingRadius": 8, "_snappingMask": ["Enemy"])");
+    FireForward(bullet);
+    RunSteps(2);  // the bullet's first step comes after its start-up frame
+    const glm::vec3 toTarget = glm::normalize(glm::vec3(0.2f, 0.0f, 4.0f));
+    const glm::vec3 direction = bullet.CurrentDirection();
+    // The stored direction turned 0.06 of the way only.
+    EXPECT_GT(direction.x, 0.0f);
+    EXPECT_LT(direction.x, toTarget.x * 0.1f);
+    const glm::vec3 moved = bullet.GetTransform().Position();
+    EXPECT_NEAR(moved.x / moved.z, toTarget.x / toTarget.z, 1e-3f);
+}
+
+}  // namespace
+}  // namespace tank::game

@@ -1,0 +1,135 @@
+// The shipped levels: each holds a chain of rooms with ids 0, 1, ... whose entry bands follow one another
+// along z, a door in the wall to every next room that shuts and opens, drops to pick up, and the start
+// point inside the first room.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/flow/singleton.h"
+#include "game/level/door.h"
+#include "game/level/drop_item.h"
+#include "game/level/room.h"
+#include "game/level/shield_drop.h"
+#include "game/player/character_camera_handler.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision_matrix.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/scene_graph.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace tank::game {
+namespace {
+
+const std::filesystem::path kAssets = TANK_TEST_ASSETS_DIR;
+
+class LevelRoomsTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        Layers::Reset();
+        CollisionMatrix::Reset();
+        Singleton<>::Quitting = false;
+        engine = std::make_unique<Engine>(Engine::Settings{kAssets, 7});
+        ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
+        ASSERT_TRUE(CollisionMatrix::Load(kAssets / "layers.json"));
+        Result<LoadedObjects> loaded = SceneLoader::LoadFile(kAssets / "scenes" / (GetParam() + ".json"), templates);
+        ASSERT_TRUE(loaded) << loaded.Message();
+        std::vector<GameObject*> roots;
+        for (auto& root : loaded->Roots)
+            roots.push_back(&SceneGraph::AttachRoot(std::move(root), engine->Scenes().ActiveScene()));
+        for (GameObject* root : roots) SceneGraph::Awaken(*root);
+        FindObjectsOfType<Room>(rooms);
+        Room::SortByRoomId(rooms);
+        for (Room* room : rooms) room->Initialize();
+    }
+    void TearDown() override { engine.reset(); }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);
+    }
+
+    TemplateLibrary templates{kAssets / "templates"};
+    std::unique_ptr<Engine> engine;
+    std::vector<Room*> rooms;
+};
+
+TEST_P(LevelRoomsTest, RoomsFollowOneAnotherAlongZWithADoorToEachNextRoom) {
+    ASSERT_GE(rooms.size(), 2u);
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        SCOPED_TRACE("room " + std::to_string(i));
+        const Room& room = *rooms[i];
+        EXPECT_EQ(room.RoomId(), static_cast<int>(i));
+        const CameraBounds& bounds = room.CameraBounds();
+        ASSERT_NE(bounds.CameraPoint.Get(), nullptr);
+        EXPECT_LT(bounds.CameraYBounds.x, bounds.CameraYBounds.y);
+        if (i > 0) {
+            const CameraBounds& before = rooms[i - 1]->CameraBounds();
+            EXPECT_GT(bounds.CameraYBounds.x, before.CameraYBounds.y - 10.0f) << "bands follow along z";
+            EXPECT_GT(bounds.CameraPoint->Position().z, before.CameraPoint->Position().z);
+            // The door behind must not close on a tank that has just entered the band (panels 1 m thick).
+            const float doorZ = rooms[i - 1]->Door()->GetTransform().Position().z;
+            EXPECT_GT(bounds.CameraYBounds.x, doorZ + 2.0f);
+        }
+        const bool last = i + 1 == rooms.size();
+        EXPECT_EQ(room.Door() == nullptr, last) << "a door to every next room, none after the last";
+        if (!last) {
+            EXPECT_FALSE(room.Door()->DoorTransforms().empty());
+            ASSERT_NE(room.Door()->ArrowTransform(), nullptr);
+            EXPECT_FALSE(room.Door()->ArrowTransform()->GetGameObject().ActiveSelf());
+        }
+        std::vector<DropItem*> drops;
+        room.GetGameObject().GetComponentsInChildren<DropItem>(drops);
+        EXPECT_GE(drops.size(), 2u) << "a few drops to pick up";
+    }
+    GameObject* start = FindWithTag("PlayersPosition");
+    ASSERT_NE(start, nullptr);
+    const glm::vec2 firstBand = rooms.front()->CameraBounds().CameraYBounds;
+    EXPECT_GE(start->GetTransform().Position().z, firstBand.x);
+    EXPECT_LE(start->GetTransform().Position().z, firstBand.y);
+}
+
+TEST_P(LevelRoomsTest, ADoorOpensToLetTheTankThroughAndShutsBehindIt) {
+    Door& door = *rooms.front()->Door();
+    const auto blocking = [&door] {
+        std::vector<Collider*> colliders;
+        door.GetGameObject().GetComponentsInChildren<Collider>(colliders, true);
+        int enabled = 0;
+        for (Collider* collider : colliders) enabled += collider->Enabled() ? 1 : 0;
+        return enabled;
+    };
+    ASSERT_GT(blocking(), 0);
+    rooms.front()->HideDoor(false);
+    RunFrames(66);
+    EXPECT_EQ(blocking(), 0);
+    EXPECT_TRUE(door.ArrowTransform()->GetGameObject().ActiveInHierarchy());
+    rooms.front()->ShowDoor(false);
+    RunFrames(44);
+    EXPECT_GT(blocking(), 0);
+    EXPECT_FALSE(door.ArrowTransform()->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_P(LevelRoomsTest, ATankThroughTheDoorwayStandsInTheNextRoomsBandOnly) {
+    GameObject& tank = GameObject::Create("Tank");
+    CharacterCameraHandler& handler = GameObject::Create("Handler").AddComponent<CharacterCameraHandler>();
+    for (size_t i = 0; i + 1 < rooms.size(); ++i) {
+        SCOPED_TRACE("door of room " + std::to_string(i));
+        const float doorZ = rooms[i]->Door()->GetTransform().Position().z;
+        tank.GetTransform().SetPosition({0.0f, 0.0f, doorZ - 1.5f});
+        EXPECT_FALSE(handler.IsCameraWithinPosition(rooms[i + 1]->CameraBounds(), &tank));
+        EXPECT_TRUE(handler.IsCameraWithinPosition(rooms[i]->CameraBounds(), &tank));
+        tank.GetTransform().SetPosition({0.0f, 0.0f, doorZ + 4.0f});
+        EXPECT_TRUE(handler.IsCameraWithinPosition(rooms[i + 1]->CameraBounds(), &tank));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelRoomsTest, ::testing::Values("Level1", "Level2", "Level3"));
+
+}  // namespace
+}  // namespace tank::game

@@ -1,0 +1,66 @@
+// End to end with the game's own tank and bullet templates: a shot aimed across a wall comes back off
+// it after one bounce, ends on the next wall, and its bullet returns to the magazine.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "game/combat/projectile_fixture.h"
+#include "platform/scene/world.h"
+
+namespace tank::game {
+namespace {
+
+class CharacterShotTest : public testing::ProjectileFixture {
+protected:
+    /// The "object" of assets/templates/NAME.json.
+    static std::string AssetTemplate(const std::string& name) {
+        std::ifstream file(FixturesDir() / "../../assets/templates" / (name + ".json"));
+        return nlohmann::json::parse(file).at("object").dump();
+    }
+};
+
+TEST_F(CharacterShotTest, AShotAtAWallComesBackAfterOneBounceAndItsBulletReturnsToTheMagazine) {
+    Layers::SetName(9, "Ground");
+    Layers::SetName(13, "Drop");
+    AddTemplate("PlayerBullet", AssetTemplate("PlayerBullet"));
+    Character& tank = StartPlayWithTank(AssetTemplate("PlayerTank"));
+    MakeWall({0.0f, 0.5f, 6.0f}, {60.0f, 3.0f, 1.0f});
+    MakeWall({0.0f, 0.5f, -6.0f}, {60.0f, 3.0f, 1.0f});
+    const int full = tank.CurrentBulletsCapacity();
+
+    // Aim 45 degrees to the right and let the turret come round before firing.
+    tank.TurretLookAt(glm::normalize(glm::vec3(1.0f, 0.0f, 1.0f)), 1.0f);
+    RunFrames(60);
+    tank.Shoot(glm::vec3(0.0f));
+    EXPECT_EQ(tank.CurrentBulletsCapacity(), full - 1);
+    std::vector<Projectile*> bullets;
+    FindObjectsOfType(bullets, false);
+    ASSERT_EQ(bullets.size(), 1u);
+    Projectile& bullet = *bullets[0];
+    Ref<GameObject> bulletObject(bullet.GetGameObject());
+
+    float furthest = -1000.0f;
+    bool cameBack = false;
+    for (int i = 0; i < 400 && !bullet.Destroyed(); ++i) {
+        RunSteps(1);
+        const float z = bullet.GetTransform().Position().z;
+        furthest = std::max(furthest, z);
+        cameBack = cameBack || (bullet.RicochetCount() == 1 && z < furthest - 1.0f);
+    }
+    EXPECT_TRUE(cameBack);
+    EXPECT_GT(furthest, 4.5f);
+    EXPECT_EQ(bullet.RicochetCount(), 1);
+    EXPECT_TRUE(bullet.Destroyed());
+    // Mirrored on the wall's face: the x part carries on, the z part turned round.
+    EXPECT_NEAR(bullet.CurrentDirection().x, std::sqrt(0.5f), 1e-3f);
+    EXPECT_NEAR(bullet.CurrentDirection().z, -std::sqrt(0.5f), 1e-3f);
+    EXPECT_LT(bullet.GetTransform().Position().z, -4.5f);  // ended on the wall behind
+    EXPECT_EQ(tank.CurrentBulletsCapacity(), full);
+    RunFrames(2);
+    EXPECT_FALSE(bulletObject);
+}
+
+}  // namespace
+}  // namespace tank::game
