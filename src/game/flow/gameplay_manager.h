@@ -1,45 +1,102 @@
 #pragma once
-// Runs the play of one level: prepares the level whose scene has just loaded and tears it down again.
+// Runs the play of one level: creates and places the player's tank, orders the rooms, waits for the first touch,
+// then every frame keeps the path-finding graph fresh, moves the current room on when the tank enters the next
+// room's band, feeds the stick to the tank and watches the current room for its last enemy; it ends the level
+// in completion (win view) or in the tank's death (defeat view, with a revive for coins).
 #include <functional>
+#include <vector>
 
+#include "game/flow/player_input.h"
+#include "game/flow/player_touch.h"
 #include "game/flow/singleton.h"
 #include "platform/data/template_library.h"
+#include "platform/feedback/feedback_player.h"
 
 namespace tank::game {
 
 class Character;
+class CharacterCameraHandler;
+class Room;
+class UIViewWrapper;
 
 class GameplayManager : public Singleton<GameplayManager> {
 public:
-    /// Play is running.
+    /// Play waits for a new touch after a room change.
+    bool IsGamePausedAfterRoomChange = false;
+
     bool GameInProgress() const { return _gameInProgress; }
     void SetGameInProgress(bool inProgress) { _gameInProgress = inProgress; }
-    /// The player's tank, or nullptr between levels.
+    bool CurrentRoomCompleted() const { return _currentRoomCompleted; }
+    int TanksDestroyCount() const { return _tanksDestroyCount; }
+    float GameTimer() const { return _gameTimer; }
+    /// The player's tank object, or nullptr between levels.
     GameObject* CharacterObject() const { return _character.Get(); }
     /// The `Character` of the player's tank, or nullptr between levels.
     Character* GetCharacter() const;
+    const std::vector<Ref<Room>>& CurrentRooms() const { return _currentRooms; }
+    int CurrentRoomIndex() const { return _currentRoomIndex; }
 
-    /// Creates the player's tank, places it at the object tagged "PlayersPosition" and calls `levelInitialized`.
+    void OnAwake() override;
+    void Update() override { FrameStep(); }
+
+    /// Prepares the level whose scene has just loaded and calls `levelInitialized`.
     void InitializeLevel(const std::function<void()>& levelInitialized);
-    /// Removes the tank of the current level.
+    /// Removes the drops, the rooms and the tank of the current level.
     void DeinitializeLevel();
-    /// Credits `amount` collected coins to the player record (saved, "CrystalsChanged" announced).
+    /// Starts play at the first touch.
+    void StartLevel();
+    /// The player's tank died.
+    void OnPlayersDeath();
+    /// The coin balance covers a revive.
+    bool CanBuyReward() const;
+    /// Takes the revive's coins and puts a new tank where the old one died.
+    void RevivePlayer();
+    bool CanFreeRevive() const { return _freeRevive; }
+    /// Credits collected coins to the player record.
     void AddCrystal(int amount);
+    /// The reward of the level being played.
+    int GetCrystalsForLevel() const;
+    void OnShootButton();
+    void ResetInput();
 
     static void Describe(TypeBuilder<GameplayManager>& type);
 
-protected:
-    void Update() override;
-
 private:
-    /// Rebuilds the navigation mesh at once, then once per `deltaTime`-counted second (game time).
-    void RefreshNavigation(float deltaTime);
+    void FrameStep();
+    void SetCurrentRoomIndex(int index, bool force);
+    void CheckRoomCompletion();
+    void CompleteLevel();
+    void GatherCrystals(bool onlyAfterRoom);
+    void DestroyAllBullets();
+    GameObject* CreateCharacter();
+    Routine CollectDropsAfter(float seconds);
+    Routine ShowViewAfter(float seconds, Ref<UIViewWrapper> view);
+    void ShowViewDelayed(float seconds, UIViewWrapper* view);
+    static void PlayAt(FeedbackPlayer* feedback, glm::vec3 position);
 
+    bool _shootOnButton = false;
+    bool _gatherCrystalsOnRoomCompletion = false;
     TemplateRef _characterTemplate;
+    Ref<FeedbackPlayer> _defeatFeedback;
+    Ref<FeedbackPlayer> _winFeedback;
+    Ref<FeedbackPlayer> _onReviveFeedback;
+    float _delayBeforeWinWindow = 0.0f;
+    float _delayBeforeDefeatWindow = 0.0f;
+    int _crystalsForRevive = 10;
     bool _gameInProgress = false;
-    Ref<GameObject> _character;
-    /// Seconds of game time until the next navigation mesh refresh.
     float _recalcTimer = 0.0f;
+    std::vector<Ref<Room>> _currentRooms;
+    int _currentRoomIndex = 0;
+    float _cameraCheckTimer = 0.0f;
+    Ref<CharacterCameraHandler> _cameraHandler;
+    Ref<GameObject> _character;
+    bool _currentRoomCompleted = false;
+    int _tanksDestroyCount = 0;
+    bool _freeRevive = false;
+    glm::vec3 _lastCharacterPositionOnDefeat{0.0f};
+    float _gameTimer = 0.0f;
+    PlayerInput _playerInput;
+    PlayerTouch _playerTouch;
 };
 
 }  // namespace tank::game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/level/camera_bounds.h"
+#include "game/level/door.h"
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
@@ -14,7 +15,6 @@ class GameObject;
 
 namespace tank::game {
 
-class Door;
 
 class Room : public Component {
 public:

@@ -1,5 +1,7 @@
 #include "game/player/character.h"
 
+#include "game/flow/gameplay_manager.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -113,7 +115,10 @@ void Character::OnDisable() {
     if (Health* health = _health.Get()) health->OnDeath.Remove(this);
 }
 
-void Character::OnDeath() { Engine::Get().Events().Publish(InGameEvents::PlayerIsDead); }
+void Character::OnDeath() {
+    if (GameplayManager* gameplay = GameplayManager::Instance()) gameplay->OnPlayersDeath();
+    Engine::Get().Events().Publish(InGameEvents::PlayerIsDead);
+}
 
 void Character::FixedUpdate() {
     const float deltaTime = Clock::kFixedStepSeconds;
