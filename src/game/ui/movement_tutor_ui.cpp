@@ -1,0 +1,22 @@
+#include "game/ui/movement_tutor_ui.h"
+
+#include "game/flow/gameplay_manager.h"
+#include "game/flow/ui_manager.h"
+#include "platform/data/component_registration.h"
+#include "platform/ui/touch_detector.h"
+
+namespace tank::game {
+
+void MovementTutorUi::Update() {
+    UIManager* views = FindObjectOfType<UIManager>();
+    const TouchInfo touch = _touch.Read(FindObjectOfType<ui::TouchDetector>(), views ? views->Joystick() : nullptr);
+    if (!IsShown() || !touch.InProgress || touch.Phase != TouchPhase::Began) return;
+    if (GameplayManager* gameplay = GameplayManager::Instance()) gameplay->StartLevel();
+    HideView(false);
+}
+
+void MovementTutorUi::Describe(TypeBuilder<MovementTutorUi>& type) { type.Inherit<UIViewWrapper>(); }
+
+TANK_REGISTER_COMPONENT(MovementTutorUi);
+
+}  // namespace tank::game

@@ -1,0 +1,18 @@
+#pragma once
+// The "touch to start" view shown when a level is ready: the first touch starts play and hides it.
+#include "game/flow/player_touch.h"
+#include "game/ui/ui_view_wrapper.h"
+
+namespace tank::game {
+
+class MovementTutorUi : public UIViewWrapper {
+public:
+    void Update() override;
+    static void Describe(TypeBuilder<MovementTutorUi>& type);
+
+private:
+    // Keys and a gamepad moving the stick count as a touch too, so a desktop player can start without a mouse.
+    PlayerTouch _touch;
+};
+
+}  // namespace tank::game
