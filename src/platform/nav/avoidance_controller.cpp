@@ -118,9 +118,20 @@ glm::vec3 AvoidanceController::CalculateMovementDelta(float seconds) {
             ++segments;
         }
 
+    // Nothing to keep clear of: the wanted velocity is the answer, exactly, at any speed.
+    if (count == 0 && segments == 0) {
+        _velocity = _wanted;
+        return _velocity * seconds;
+    }
     const dtObstacleAvoidanceParams params = Params();
     glm::vec3 chosen(0.0f);
-    query.sampleVelocityAdaptive(&position.x, _radius, _maxSpeed, &_velocity.x, &_wanted.x, &chosen.x, &params);
+    // The query weighs every deviation against the fastest speed it may choose. Sampled up to the top speed,
+    // a slow agent's course costs next to nothing and the side and current-velocity terms bend it by tens of
+    // degrees; sampled up to the wanted speed, deviations cost the same at any speed. Avoidance turns and
+    // slows an agent, it never needs to speed one up.
+    const float speed = glm::length(_wanted);
+    if (speed > 0.0f)
+        query.sampleVelocityAdaptive(&position.x, _radius, speed, &_velocity.x, &_wanted.x, &chosen.x, &params);
     _velocity = Flat(chosen);
     return _velocity * seconds;
 }

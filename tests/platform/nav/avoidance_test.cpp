@@ -78,5 +78,41 @@ TEST_F(AvoidanceTest, AnAgentWhoseLineClipsABoxObstacleSwervesPastIt) {
     EXPECT_GT(agent.GetTransform().Position().x, 4.0f) << "and on past it";
 }
 
+TEST_F(AvoidanceTest, WithNobodyInReachTheWantedVelocityComesBackExactlyAtAnySpeed) {
+    // Slow and fast, along and across the axes: the sampling grid must not bend a free agent's course.
+    const glm::vec3 wanted[] = {{0.24f, 0, 0}, {0.17f, 0, 0.17f}, {-0.05f, 0, 0.3f}, {2.0f, 0, -1.1f}};
+    AvoidanceController& agent = Agent({0, 0, 0});
+    agent.SetMaxSpeed(5.0f);
+    for (const glm::vec3& velocity : wanted) {
+        agent.SetWantedVelocity(velocity);
+        const glm::vec3 delta = agent.CalculateMovementDelta(kStep);
+        EXPECT_NEAR(delta.x, velocity.x * kStep, 1e-6f);
+        EXPECT_NEAR(delta.z, velocity.z * kStep, 1e-6f);
+    }
+}
+
+TEST_F(AvoidanceTest, AnAgentTurningPastADistantOneKeepsItsCourseAtAnySpeed) {
+    // The other agent is in reach but well off every course, so nothing calls for a swerve: weighing the
+    // deviation against the top speed rather than the wanted one used to bend slow courses by 14 degrees.
+    AvoidanceController& agent = Agent({0, 0, 0});
+    agent.SetMaxSpeed(5.0f);
+    Agent({0, 0, 5});
+    for (const float speed : {0.1f, 0.24f, 1.0f, 4.0f}) {
+        for (int before = 0; before < 360; before += 30) {
+            // A step ago it drove `before` degrees off, as a tank does while it turns onto a new course.
+            const float yaw = glm::radians(static_cast<float>(before));
+            agent.SetWantedVelocity({std::sin(yaw) * speed, 0, std::cos(yaw) * speed});
+            agent.CalculateMovementDelta(kStep);
+            const glm::vec3 wanted{speed, 0, 0};
+            agent.SetWantedVelocity(wanted);
+            const glm::vec3 velocity = agent.CalculateMovementDelta(kStep) / kStep;
+            const float off = glm::degrees(
+                std::acos(std::clamp(glm::dot(glm::normalize(velocity), glm::normalize(wanted)), -1.0f, 1.0f)));
+            EXPECT_LT(off, 1.0f) << speed << " m/s, " << before << " degrees before";
+            EXPECT_NEAR(glm::length(velocity), speed, 0.02f * speed) << speed << " m/s, " << before << " degrees before";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tank::testing
