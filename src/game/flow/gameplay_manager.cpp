@@ -1,11 +1,16 @@
 #include "game/flow/gameplay_manager.h"
 
+#include <array>
+
 #include "game/combat/projectile.h"
 #include "game/data/player_data.h"
+#include "game/enemies/enemy_base.h"
+#include "game/enemies/enemy_manager.h"
 #include "game/data/preference_keys.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/in_game_events.h"
 #include "game/flow/ui_manager.h"
+#include "game/enemies/enemy_movement_zone.h"
 #include "game/level/door.h"
 #include "game/level/drop_item.h"
 #include "game/level/room.h"
@@ -14,7 +19,9 @@
 #include "game/player/my_camera.h"
 #include "platform/data/component_registration.h"
 #include "platform/events/event_bus.h"
+#include "platform/core/random.h"
 #include "platform/nav/nav_mesh_surface.h"
+#include "platform/physics/physics.h"
 #include "platform/storage/preference_store.h"
 #include "platform/ui/touch_detector.h"
 
@@ -62,11 +69,40 @@ void GameplayManager::InitializeLevel(const std::function<void()>& levelInitiali
     if (!_cameraHandler) _cameraHandler = FindObjectOfType<CharacterCameraHandler>();
     SetCurrentRoomIndex(0, true);
     MyCamera::index = 0;
+    _tankDestroyDictionary.clear();
     _tanksDestroyCount = 0;
     if (GameObject* start = FindWithTag("PlayersPosition"); start && _character)
         _character->GetTransform().SetPosition(start->GetTransform().Position());
     _freeRevive = true;
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->UpdateCurrentEnemies();
     if (levelInitialized) levelInitialized();
+}
+
+void GameplayManager::OnEnemyDeath(EnemyBase& enemy) {
+    const glm::vec3 position = enemy.GetTransform().Position();
+    if (_dropItemTemplate) {
+        GameObject& drop = Instantiate(*_dropItemTemplate, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        if (DropItem* item = drop.GetComponent<DropItem>()) item->Drop(FindDropPosition(position), 1);
+    }
+    ++_tankDestroyDictionary[enemy.Icon()];
+    ++_tanksDestroyCount;
+}
+
+glm::vec3 GameplayManager::FindDropPosition(glm::vec3 center) const {
+    constexpr int kCandidates = 1000;
+    constexpr float kMinDistance = 2.0f;
+    constexpr float kMaxDistance = 4.0f;
+    constexpr float kFreeRadius = 1.0f;
+    const LayerMask obstacles = Layers::GetMask({"Obstacle"});
+    std::array<Collider*, 1> found{};
+    Random& random = Random::Shared();
+    glm::vec3 candidate = center;
+    for (int i = 0; i < kCandidates; ++i) {
+        const glm::vec2 offset = random.InsideUnitCircle() * random.Range(kMinDistance, kMaxDistance);
+        candidate = center + glm::vec3(offset.x, 0.0f, offset.y);
+        if (Physics::OverlapSphere(candidate, kFreeRadius, obstacles, found) == 0) return candidate;
+    }
+    return candidate;
 }
 
 void GameplayManager::DeinitializeLevel() {
@@ -242,6 +278,7 @@ void GameplayManager::Describe(TypeBuilder<GameplayManager>& type) {
         .Field("_shootOnButton", &GameplayManager::_shootOnButton)
         .Field("_gatherCrystalsOnRoomCompletion", &GameplayManager::_gatherCrystalsOnRoomCompletion)
         .Field("_characterTemplate", &GameplayManager::_characterTemplate)
+        .Field("_dropItemTemplate", &GameplayManager::_dropItemTemplate)
         .Field("_defeatFeedback", &GameplayManager::_defeatFeedback)
         .Field("_winFeedback", &GameplayManager::_winFeedback)
         .Field("_onReviveFeedback", &GameplayManager::_onReviveFeedback)

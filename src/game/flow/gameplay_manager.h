@@ -4,6 +4,8 @@
 // room's band, feeds the stick to the tank and watches the current room for its last enemy; it ends the level
 // in completion (win view) or in the tank's death (defeat view, with a revive for coins).
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "game/flow/player_input.h"
@@ -16,6 +18,7 @@ namespace tank::game {
 
 class Character;
 class CharacterCameraHandler;
+class EnemyBase;
 class Room;
 class UIViewWrapper;
 
@@ -28,6 +31,8 @@ public:
     void SetGameInProgress(bool inProgress) { _gameInProgress = inProgress; }
     bool CurrentRoomCompleted() const { return _currentRoomCompleted; }
     int TanksDestroyCount() const { return _tanksDestroyCount; }
+    /// Enemies destroyed in this level by icon (sprite name).
+    const std::map<std::string, int>& TankDestroyDictionary() const { return _tankDestroyDictionary; }
     float GameTimer() const { return _gameTimer; }
     /// The player's tank object, or nullptr between levels.
     GameObject* CharacterObject() const { return _character.Get(); }
@@ -45,6 +50,8 @@ public:
     void DeinitializeLevel();
     /// Starts play at the first touch.
     void StartLevel();
+    /// An enemy died: throws a drop worth 1 to a free spot near it and counts it under its icon.
+    void OnEnemyDeath(EnemyBase& enemy);
     /// The player's tank died.
     void OnPlayersDeath();
     /// The coin balance covers a revive.
@@ -69,6 +76,8 @@ private:
     void GatherCrystals(bool onlyAfterRoom);
     void DestroyAllBullets();
     GameObject* CreateCharacter();
+    /// A point 2-4 m around `center` with no obstacle within 1 m (the last candidate if none is free).
+    glm::vec3 FindDropPosition(glm::vec3 center) const;
     Routine CollectDropsAfter(float seconds);
     Routine ShowViewAfter(float seconds, Ref<UIViewWrapper> view);
     void ShowViewDelayed(float seconds, UIViewWrapper* view);
@@ -77,6 +86,7 @@ private:
     bool _shootOnButton = false;
     bool _gatherCrystalsOnRoomCompletion = false;
     TemplateRef _characterTemplate;
+    TemplateRef _dropItemTemplate;
     Ref<FeedbackPlayer> _defeatFeedback;
     Ref<FeedbackPlayer> _winFeedback;
     Ref<FeedbackPlayer> _onReviveFeedback;
@@ -92,6 +102,7 @@ private:
     Ref<GameObject> _character;
     bool _currentRoomCompleted = false;
     int _tanksDestroyCount = 0;
+    std::map<std::string, int> _tankDestroyDictionary;
     bool _freeRevive = false;
     glm::vec3 _lastCharacterPositionOnDefeat{0.0f};
     float _gameTimer = 0.0f;

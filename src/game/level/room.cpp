@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/combat/health.h"
+#include "game/enemies/enemy_movement_zone.h"
 #include "game/level/door.h"
 #include "platform/data/component_registration.h"
 #include "platform/render/mesh_renderer.h"
@@ -53,6 +54,12 @@ void Room::Describe(TypeBuilder<Room>& type) {
 TANK_REGISTER_COMPONENT(Room);
 
 void Room::Initialize() {
+    _zones.clear();
+    std::vector<EnemyMovementZone*> zones;
+    GetGameObject().GetComponentsInChildren<EnemyMovementZone>(zones);
+    for (EnemyMovementZone* zone : zones)
+        if (zone->Enabled()) _zones.emplace_back(zone);
+
     _enemies.clear();
     std::vector<Health*> found;
     GetGameObject().GetComponentsInChildren<Health>(found);

@@ -3,6 +3,7 @@
 // below it and the door that seals its exit. The gameplay manager drives rooms; they run nothing per frame.
 #include <vector>
 
+#include "game/enemies/enemy_movement_zone.h"
 #include "game/level/camera_bounds.h"
 #include "game/level/door.h"
 #include "platform/core/color.h"
@@ -15,7 +16,6 @@ class GameObject;
 
 namespace tank::game {
 
-
 class Room : public Component {
 public:
     /// Position of the room in the level; rooms are played in ascending id.
@@ -24,11 +24,13 @@ public:
     /// Until enemies have their own behaviour, an enemy is any active object with hit points (a Health)
     /// below the room.
     const std::vector<Ref<GameObject>>& Enemies() const { return _enemies; }
+    /// The active movement zones in the room's hierarchy (its own object first), found by Initialize.
+    const std::vector<Ref<EnemyMovementZone>>& Zones() const { return _zones; }
     const game::CameraBounds& CameraBounds() const { return _cameraBounds; }
     /// The door found by Initialize, or nullptr.
     game::Door* Door() const { return _door.Get(); }
 
-    /// Finds the room's enemies and door, closes the door at once and recolours the enemies.
+    /// Finds the room's zones, enemies and door, closes the door at once and recolours the enemies.
     void Initialize();
     /// Closes the room's door, if it has one.
     void ShowDoor(bool force);
@@ -49,6 +51,7 @@ public:
 
 private:
     int _roomId = 0;
+    std::vector<Ref<EnemyMovementZone>> _zones;
     std::vector<Ref<GameObject>> _enemies;
     game::CameraBounds _cameraBounds;
     Ref<game::Door> _door;
