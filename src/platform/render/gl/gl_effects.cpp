@@ -7,37 +7,12 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/render/gl/shader_sources.h"
 #include "platform/render/render_frame.h"
 
 namespace tank {
-namespace {
-
-constexpr const char* kEffectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aCorner;
-uniform mat4 uViewProjection;
-out vec4 vColor;
-out vec2 vCorner;
-void main() {
-    vColor = aColor;
-    vCorner = aCorner;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kEffectFragment = R"(#version 330 core
-in vec4 vColor;
-in vec2 vCorner;
-out vec4 outColor;
-// Full at the centre, falling smoothly to nothing at the quad's inscribed circle; a ribbon's corner is 0 throughout.
-void main() { outColor = vColor * smoothstep(0.0, 1.0, 1.0 - dot(vCorner, vCorner)); }
-)";
-
-}  // namespace
-
 Result<std::unique_ptr<GlEffects>> GlEffects::Create() {
-    Result<GlProgram> program = GlProgram::Build("effects", kEffectVertex, kEffectFragment);
+    Result<GlProgram> program = GlProgram::Build("effects", shaders::kEffectVertex, shaders::kEffectFragment);
     if (!program) return Error{program.Message()};
     return std::unique_ptr<GlEffects>(new GlEffects(std::move(*program)));
 }

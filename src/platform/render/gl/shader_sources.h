@@ -107,4 +107,28 @@ out vec4 outColor;
 void main() { outColor = vColor * texture(uTexture, vUv); }
 )";
 
+
+// Lines and particles: unlit, premultiplied colour, soft round quads.
+inline constexpr const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+    vColor = aColor;
+    vCorner = aCorner;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kEffectFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 outColor;
+// Full at the centre, falling smoothly to nothing at the quad's inscribed circle; a ribbon's corner is 0 throughout.
+void main() { outColor = vColor * smoothstep(0.0, 1.0, 1.0 - dot(vCorner, vCorner)); }
+)";
+
 }  // namespace tank::shaders
