@@ -39,13 +39,7 @@ void EnemyManager::UpdateCurrentEnemies() {
     for (Room* room : rooms) {
         // Rooms sharing an id share one list rather than losing the later room's enemies.
         std::vector<Ref<EnemyBase>>& enemies = _currentEnemies[room->RoomId()];
-        for (const Ref<GameObject>& entry : room->Enemies()) {
-            const GameObject* object = entry.Get();
-            EnemyBase* enemy = object ? object->GetComponent<EnemyBase>() : nullptr;
-            // A room entry without enemy behaviour (a plain target with hit points) is no enemy to manage.
-            if (object && !enemy) continue;
-            enemies.emplace_back(enemy);
-        }
+        enemies.insert(enemies.end(), room->Enemies().begin(), room->Enemies().end());
     }
 }
 
@@ -60,12 +54,11 @@ void EnemyManager::UpdateEnemies(glm::vec2 bounds) {
 }
 
 Room* EnemyManager::RoomOf(const EnemyBase& enemy) const {
-    const GameObject* object = &enemy.GetGameObject();
     for (const Ref<Room>& ref : _rooms) {
         Room* room = ref.Get();
         if (!room) continue;
         const auto& enemies = room->Enemies();
-        if (std::any_of(enemies.begin(), enemies.end(), [object](const Ref<GameObject>& e) { return e.Get() == object; }))
+        if (std::any_of(enemies.begin(), enemies.end(), [&enemy](const Ref<EnemyBase>& e) { return e.Get() == &enemy; }))
             return room;
     }
     return nullptr;

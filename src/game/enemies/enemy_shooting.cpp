@@ -50,12 +50,13 @@ void EnemyShooting::Update() {
         const TimeManager* time = TimeManager::Instance();
         _reloadingTimer -= deltaTime * (time ? time->TimeScale() : 1.0f);
     }
-    if (Vec::IsZero(_turretVector) || _disableTurretRotation) return;
+    // Without a turret the gun is fixed to the hull, which belongs to the movement: it is not swung here.
+    Transform* turret = _turretTransform.Get();
+    if (Vec::IsZero(_turretVector) || _disableTurretRotation || !turret) return;
     // The turret's own swing ignores slow motion.
     const float t = std::clamp(deltaTime * _turretRotationRatio, 0.0f, 1.0f);
-    Transform& turret = Turret();
-    const glm::vec3 forward = turret.Forward();
-    turret.SetForward(forward + (_turretVector - forward) * t);
+    const glm::vec3 forward = turret->Forward();
+    turret->SetForward(forward + (_turretVector - forward) * t);
 }
 
 bool EnemyShooting::CanShoot() const {

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "game/combat/health.h"
 #include "game/enemies/enemy_movement_zone.h"
 #include "game/level/door.h"
 #include "platform/data/component_registration.h"
@@ -61,10 +60,10 @@ void Room::Initialize() {
         if (zone->Enabled()) _zones.emplace_back(zone);
 
     _enemies.clear();
-    std::vector<Health*> found;
-    GetGameObject().GetComponentsInChildren<Health>(found);
-    for (Health* health : found)
-        if (health->Enabled()) _enemies.emplace_back(health->GetGameObject());
+    std::vector<EnemyBase*> found;
+    GetGameObject().GetComponentsInChildren<EnemyBase>(found);
+    for (EnemyBase* enemy : found)
+        if (enemy->Enabled()) _enemies.emplace_back(enemy);
 
     std::vector<game::Door*> doors;
     GetGameObject().GetComponentsInChildren<game::Door>(doors);
@@ -83,12 +82,12 @@ void Room::HideDoor(bool force) {
 }
 
 bool Room::AllEnemiesDestroyed() const {
-    return std::none_of(_enemies.begin(), _enemies.end(), [](const Ref<GameObject>& enemy) { return bool(enemy); });
+    return std::none_of(_enemies.begin(), _enemies.end(), [](const Ref<EnemyBase>& enemy) { return bool(enemy); });
 }
 
 void Room::EnemyColorChange() {
-    for (const Ref<GameObject>& ref : _enemies) {
-        GameObject* enemy = ref.Get();
+    for (const Ref<EnemyBase>& ref : _enemies) {
+        GameObject* enemy = ref ? &ref->GetGameObject() : nullptr;
         if (!enemy || enemy->GetTransform().ChildCount() == 0) continue;
         Transform& model = enemy->GetTransform().GetChild(0);
         const PaintRule* rule = &kPaintRules.back();

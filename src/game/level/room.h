@@ -3,16 +3,13 @@
 // below it and the door that seals its exit. The gameplay manager drives rooms; they run nothing per frame.
 #include <vector>
 
+#include "game/enemies/enemy_base.h"
 #include "game/enemies/enemy_movement_zone.h"
 #include "game/level/camera_bounds.h"
 #include "game/level/door.h"
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
-
-namespace tank {
-class GameObject;
-}  // namespace tank
 
 namespace tank::game {
 
@@ -21,9 +18,7 @@ public:
     /// Position of the room in the level; rooms are played in ascending id.
     int RoomId() const { return _roomId; }
     /// The enemy tanks found by Initialize; an entry reads empty once its tank is destroyed.
-    /// Until enemies have their own behaviour, an enemy is any active object with hit points (a Health)
-    /// below the room.
-    const std::vector<Ref<GameObject>>& Enemies() const { return _enemies; }
+    const std::vector<Ref<EnemyBase>>& Enemies() const { return _enemies; }
     /// The active movement zones in the room's hierarchy (its own object first), found by Initialize.
     const std::vector<Ref<EnemyMovementZone>>& Zones() const { return _zones; }
     const game::CameraBounds& CameraBounds() const { return _cameraBounds; }
@@ -52,7 +47,7 @@ public:
 private:
     int _roomId = 0;
     std::vector<Ref<EnemyMovementZone>> _zones;
-    std::vector<Ref<GameObject>> _enemies;
+    std::vector<Ref<EnemyBase>> _enemies;
     game::CameraBounds _cameraBounds;
     Ref<game::Door> _door;
 };

@@ -55,7 +55,7 @@ protected:
         return added;
     }
     static game::EnemyBase& EnemyOf(const game::Room& room, size_t index) {
-        return *room.Enemies().at(index).Get()->GetComponent<game::EnemyBase>();
+        return *room.Enemies().at(index).Get();
     }
 
     game::GameplayManager* _gameplay = nullptr;

@@ -116,6 +116,20 @@ TEST_F(EnemyShootingTest, TheTurretCoversItsRatioTimesTheFrameTimeOfTheRemaining
     }
 }
 
+TEST_F(EnemyShootingTest, WithoutATurretTheGunStaysFixedToTheHullAndFiresOnlyAlongIt) {
+    StartPlay();
+    GameObject& enemy = LoadOne(R"({"name": "Turretless", "components": [{"type": "EnemyShooting",
+        "fields": {"_projectileTemplate": "StillBullet", "_minMaxReloadingTime": [0, 0]}}]})");
+    auto& weapon = *enemy.GetComponent<EnemyShooting>();
+    weapon.SetTurretDirection(glm::vec3(1.0f, 0.0f, 0.0f));
+    RunFor(1.0f);
+    EXPECT_NEAR(Vec::SignedYaw(glm::vec3(0.0f, 0.0f, 1.0f), enemy.GetTransform().Forward()), 0.0f, 1e-4f)
+        << "the hull is the movement's to turn";
+    EXPECT_FALSE(weapon.CanShoot());
+    enemy.GetTransform().SetForward(glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(weapon.CanShoot());
+}
+
 TEST_F(EnemyShootingTest, ATurretTurningTowardsTheWantedDirectionBecomesReady) {
     StartPlay();
     auto& weapon = *MakeEnemy("EnemyShooting").GetComponent<EnemyShooting>();

@@ -22,7 +22,7 @@ std::string RoomJson(const char* name, int id, float z, bool withEnemy) {
                        R"(], "components": [{"type": "Room", "fields": {"_roomId": )" + std::to_string(id) +
                        R"(, "_cameraBounds": {"CameraYBounds": [)" + std::to_string(z - 7) + ", " +
                        std::to_string(z + 10) + "]}}}]";
-    if (withEnemy) json += R"(, "children": [{"name": "Enemy", "components": [{"type": "Health"}]}])";
+    if (withEnemy) json += R"(, "children": [{"name": "Enemy", "components": [{"type": "Health"}, {"type": "EnemyBase"}]}])";
     return json + "}";
 }
 

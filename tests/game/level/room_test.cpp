@@ -32,8 +32,8 @@ std::string EnemyJson(const std::string& name, int parts = 7) {
         if (i == 6) children += R"(, "children": [{"name": "Inner", "components": [)" + material + "]}]";
         children += "}";
     }
-    return R"({"name": ")" + name + R"(", "components": [{"type": "Health", "fields": {"_health": 1}}],
-        "children": [{"name": "Model", "children": [)" + children + "]}]}";
+    return R"({"name": ")" + name + R"(", "components": [{"type": "Health", "fields": {"_health": 1}},
+        {"type": "EnemyBase"}], "children": [{"name": "Model", "children": [)" + children + "]}]}";
 }
 
 /// A room with `enemies` (JSON objects) and, when `withDoor`, a door of two panels and an arrow.
@@ -107,11 +107,11 @@ TEST_F(RoomTest, InactiveEnemiesAndDoorsAreNotPartOfTheRoom) {
 
 TEST_F(RoomTest, TheRoomCountsAsClearedOnlyOnceItsLastEnemyIsGoneAndThenItsDoorOpens) {
     Room& room = MakeRoom({EnemyJson("Enemy_A"), EnemyJson("Enemy_B")});
-    Destroy(*room.Enemies()[0].Get());
+    Destroy(room.Enemies()[0]->GetGameObject());
     RunFrames(1);
     EXPECT_FALSE(room.AllEnemiesDestroyed());
     EXPECT_EQ(room.Enemies().size(), 2u) << "destroyed entries stay in the list, empty";
-    Destroy(*room.Enemies()[1].Get());
+    Destroy(room.Enemies()[1]->GetGameObject());
     RunFrames(1);
     ASSERT_TRUE(room.AllEnemiesDestroyed());
 
@@ -154,7 +154,9 @@ TEST_F(RoomTest, OpeningWhileTheDoorStillClosesStartsFromWhereThePanelsAre) {
 }
 
 TEST_F(RoomTest, ARoomWithoutEnemiesIsClearedAndARoomWithoutADoorIgnoresDoorCalls) {
-    Room& room = MakeRoom({}, false);
+    // A crate with hit points can be shot to pieces, but it is no enemy holding the room.
+    Room& room = MakeRoom({R"({"name": "Crate", "components": [{"type": "Health"}]})"}, false);
+    EXPECT_TRUE(room.Enemies().empty());
     EXPECT_TRUE(room.AllEnemiesDestroyed());
     EXPECT_EQ(room.Door(), nullptr);
     room.ShowDoor(false);
@@ -182,7 +184,7 @@ TEST_F(RoomTest, EnemiesArePaintedBlackOnThePartsTheFirstMatchingNameRuleLists) 
     Room& room = MakeRoom(enemies);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].Name);
-        GameObject& enemy = *room.Enemies()[i].Get();
+        GameObject& enemy = room.Enemies()[i]->GetGameObject();
         for (int part = 0; part < 7; ++part)
             for (int slot = 0; slot < 2; ++slot) {
                 const std::string path = "Model/Part" + std::to_string(part);
@@ -197,7 +199,7 @@ TEST_F(RoomTest, EnemiesArePaintedBlackOnThePartsTheFirstMatchingNameRuleLists) 
 
 TEST_F(RoomTest, AModelMissingAListedPartIsPaintedWhereItCanBe) {
     Room& room = MakeRoom({EnemyJson("Enemy_Boss_01", 2)});
-    GameObject& enemy = *room.Enemies()[0].Get();
+    GameObject& enemy = room.Enemies()[0]->GetGameObject();
     EXPECT_EQ(PartColor(enemy, "Model/Part1", 0), kBlack);
     EXPECT_EQ(PartColor(enemy, "Model/Part0", 0), kWhite);
 }
