@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Plays level 1 headless from the level-select screen: drive through both rooms (neither holds enemies), claim the
-# win screen's reward, and check on disk that the coins were paid and the game moved on to level 2.
+# Plays level 1 headless from the level-select screen, with a level 1 whose rooms hold only crates to shoot (no
+# enemy tanks): drive through both rooms, claim the win screen's reward, and check on disk that the coins were paid
+# and the game moved on to level 2.
 set -euo pipefail
 game=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
-"$game" --headless --frames 700 --seed 3 --data-dir "$work/data" --input "$here/play_first_level.json" >"$work/log.txt" 2>&1
+assets=$(dirname "$(dirname "$here")")/assets
+cp -r "$assets" "$work/assets"
+cp "$here/targets_only_level.json" "$work/assets/scenes/Level1.json"
+"$game" --headless --frames 700 --seed 3 --assets "$work/assets" --data-dir "$work/data" \
+  --input "$here/play_first_level.json" >"$work/log.txt" 2>&1
+! grep -q '^\[E\]' "$work/log.txt" || { echo "play_first_level: errors logged"; cat "$work/log.txt"; exit 1; }
 
 fail() { echo "play_first_level: $*"; cat "$work/log.txt"; exit 1; }
 read_int() { od -An -t d4 -j "$1" -N 4 "$work/data/save.bin" | tr -d ' '; }

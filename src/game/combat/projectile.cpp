@@ -173,7 +173,8 @@ void Projectile::DestroyProjectile() {
             if (Character* character = gameplay->GetCharacter()) character->OnPlayersBulletDestroy();
     _destroyed = true;
     PlayFeedback(_onDestroyProjectile);
-    StartRoutine(DestroyNextFrame());
+    // A hit that ended the level has already swept this bullet away with the others.
+    if (!IsDestroying()) StartRoutine(DestroyNextFrame());
 }
 
 Routine Projectile::DestroyNextFrame() {

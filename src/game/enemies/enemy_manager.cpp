@@ -41,6 +41,8 @@ void EnemyManager::UpdateCurrentEnemies() {
         std::vector<Ref<EnemyBase>>& enemies = _currentEnemies[room->RoomId()];
         enemies.insert(enemies.end(), room->Enemies().begin(), room->Enemies().end());
     }
+    // Without this the later rooms' tanks would stay awake, and hunt through the walls, until the first room change.
+    if (_lastBounds) UpdateEnemies(*_lastBounds);
 }
 
 void EnemyManager::UpdateEnemies(glm::vec2 bounds) {

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/flow/singleton.h"
@@ -23,7 +24,8 @@ public:
         std::vector<Ref<EnemyBase>> Enemies;
     };
 
-    /// Regroups the enemies of every room present by room id (destroyed entries stay, empty).
+    /// Regroups the enemies of every room present by room id (destroyed entries stay, empty), and switches
+    /// them by the band last announced.
     void UpdateCurrentEnemies();
     /// The first zone of the enemy's room that contains it, else a free zone of that room (or nullptr).
     EnemyMovementZone* GetZoneByPosition(const EnemyBase& enemy) const;
@@ -43,9 +45,15 @@ public:
     static void Describe(TypeBuilder<EnemyManager>& type);
 
 private:
-    void OnCameraPositionChanged(glm::vec2 bounds) { UpdateEnemies(bounds); }
+    void OnCameraPositionChanged(glm::vec2 bounds) {
+        _lastBounds = bounds;
+        UpdateEnemies(bounds);
+    }
     /// Switches on the enemies whose world z lies in [bounds.x, bounds.y], the others off.
     void UpdateEnemies(glm::vec2 bounds);
+
+    /// The band last announced, if any: a level announces its first room before its enemies are gathered.
+    std::optional<glm::vec2> _lastBounds;
     /// The first gathered room whose enemy list holds `enemy`, or nullptr.
     Room* RoomOf(const EnemyBase& enemy) const;
 

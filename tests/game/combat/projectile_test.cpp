@@ -9,6 +9,8 @@
 #include "game/combat/projectile_fixture.h"
 #include "game/flow/in_game_events.h"
 #include "platform/events/event_bus.h"
+#include "platform/scene/world.h"
+#include "support/log_capture.h"
 
 namespace tank::game {
 namespace {
@@ -125,6 +127,25 @@ TEST_F(ProjectileTest, ABulletEndsOnSomethingWithHitPointsAndDamagesItOrItsArmou
     EXPECT_TRUE(second.Destroyed());
     EXPECT_EQ(health.CurrentHealth(), 1);
     EXPECT_FALSE(health.HasArmour());
+}
+
+TEST_F(ProjectileTest, AHitThatSweepsAwayEveryBulletEndsTheBulletQuietly) {
+    // The player's death ends the level, which removes every bullet while the fatal one is still hitting.
+    StartPlay();
+    GameObject& target = LoadOne(R"({"name": "Tank", "layer": "Enemy", "position": [0, 0, 2], "components": [
+        {"type": "BoxCollider"}, {"type": "Health", "fields": {"_health": 1}}]})");
+    target.GetComponent<Health>()->OnDeath.Add(this, [] {
+        std::vector<Projectile*> bullets;
+        FindObjectsOfType<Projectile>(bullets);
+        for (Projectile* bullet : bullets) Destroy(bullet->GetGameObject());
+    });
+    Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f});
+    const Ref<Projectile> fired(&bullet);
+    testing::LogCapture log;
+    bullet.Shoot(bullet.GetTransform().Position(), {0.0f, 0.0f, 1.0f}, 1, false);
+    RunSteps(40);
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(log.Count("E: "), 0);
 }
 
 TEST_F(ProjectileTest, ABulletStillFliesAtAHundredMetresAndEndsBeyond) {

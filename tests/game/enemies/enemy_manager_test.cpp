@@ -49,6 +49,13 @@ TEST_F(EnemyManagerTest, TheCameraBandSwitchesOnExactlyTheEnemiesInsideIt) {
     }
 }
 
+TEST_F(EnemyManagerTest, TheBandAnnouncedBeforeTheEnemiesAreGatheredStillSwitchesThem) {
+    // A level shows its first room before the gathering at the end of its set-up.
+    PublishBand(-10, 10);
+    Room& later = AddRoom(1, nlohmann::json::array({EnemyJson("Later", {0, 0, 20})}));
+    EXPECT_FALSE(EnemyOf(later, 0).GetGameObject().ActiveSelf());
+}
+
 TEST_F(EnemyManagerTest, ADestroyedEnemyStaysInItsRoomListAndIsSkipped) {
     Room& room = AddRoom(0, {EnemyJson("A", {0, 0, 0}), EnemyJson("B", {0, 0, 5})});
     GameObject& survivor = EnemyOf(room, 1).GetGameObject();

@@ -1,13 +1,21 @@
 // The shipped levels: each holds a chain of rooms with ids 0, 1, ... whose entry bands follow one another
-// along z, a door in the wall to every next room that shuts and opens, drops to pick up, and the start
-// point inside the first room.
+// along z, a door in the wall to every next room that shuts and opens, drops to pick up, enemy tanks in their
+// zones, and the start point inside the first room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "game/enemies/enemy_base.h"
+#include "game/enemies/enemy_movement_zone.h"
+#include "game/enemies/pathfinding_movement.h"
 #include "game/flow/singleton.h"
 #include "game/level/door.h"
 #include "game/level/drop_item.h"
@@ -127,6 +135,41 @@ TEST_P(LevelRoomsTest, ATankThroughTheDoorwayStandsInTheNextRoomsBandOnly) {
         tank.GetTransform().SetPosition({0.0f, 0.0f, doorZ + 4.0f});
         EXPECT_TRUE(handler.IsCameraWithinPosition(rooms[i + 1]->CameraBounds(), &tank));
     }
+}
+
+TEST_P(LevelRoomsTest, EveryRoomHoldsEnemyTanksThatStartInsideOneOfItsZones) {
+    std::set<int> zoneIds;
+    for (const Room* room : rooms) {
+        SCOPED_TRACE(room->GetGameObject().Name());
+        EXPECT_FALSE(room->Enemies().empty());
+        for (const Ref<EnemyMovementZone>& zone : room->Zones())
+            EXPECT_TRUE(zoneIds.insert(zone->ZoneId()).second) << "zone ids are distinct within a level";
+        for (const Ref<EnemyBase>& enemy : room->Enemies()) {
+            // Only tanks that walk their zone need one; a zone taken by position never depends on older claims.
+            if (!enemy->GetGameObject().GetComponent<PathfindingMovement>()) continue;
+            const glm::vec3 at = enemy->GetTransform().Position();
+            const bool inside = std::any_of(room->Zones().begin(), room->Zones().end(),
+                                            [at](const Ref<EnemyMovementZone>& zone) { return zone->IsPointWithinArea(at); });
+            EXPECT_TRUE(inside) << enemy->GetGameObject().Name();
+        }
+    }
+}
+
+TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
+    std::set<std::string> shapes, kinds;
+    for (const char* level : {"Level1", "Level2", "Level3"}) {
+        const nlohmann::json scene = nlohmann::json::parse(std::ifstream(kAssets / "scenes" / (std::string(level) + ".json")));
+        for (const auto& object : scene["objects"])
+            for (const auto& child : object.value("children", nlohmann::json::array())) {
+                if (child.contains("template")) kinds.insert(child["template"].get<std::string>());
+                for (const auto& component : child.value("components", nlohmann::json::array()))
+                    if (component["type"] == "EnemyMovementZone") shapes.insert(component["fields"]["_zoneType"].get<std::string>());
+            }
+    }
+    EXPECT_EQ(shapes, (std::set<std::string>{"Box", "Circular", "Polygon"}));
+    for (const char* kind : {"Enemy", "Enemy_Aggressive", "Enemy_Ballistic", "Enemy_Boss_01", "Enemy_ThreeBullets",
+                             "RandomMovementEnemy"})
+        EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelRoomsTest, ::testing::Values("Level1", "Level2", "Level3"));
