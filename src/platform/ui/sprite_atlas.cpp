@@ -1,18 +1,24 @@
 #include "platform/ui/sprite_atlas.h"
 
+#include "platform/ui/tank_icons.h"
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace tank::ui {
 namespace {
 
 constexpr int kCell = 128;
 constexpr int kColumns = 4;
-constexpr int kRows = 2;
+constexpr int kRows = 4;
+static_assert(kColumns * kRows >= static_cast<int>(Sprite::Count));
+static_assert(kCell == kTankIconCell);
 constexpr int kSamples = 4;  // per axis, for smooth edges
 constexpr float kRoundedRadius = 40.0f;
 
@@ -71,6 +77,12 @@ Paint Shape(Sprite sprite, glm::vec2 p) {
             const float light = std::clamp(1.0f - glm::distance(p, glm::vec2(48, 46)) / 60.0f, 0.0f, 1.0f);
             return {glm::mix(glm::vec3(0.95f, 0.68f, 0.1f), glm::vec3(1.0f, 0.9f, 0.45f), light * 0.6f), 1.0f};
         }
+        case Sprite::EnemyPlain:  // the tank icons are drawn by DrawTankIcon
+        case Sprite::EnemyAggressive:
+        case Sprite::EnemyBallistic:
+        case Sprite::EnemyBoss:
+        case Sprite::EnemyThreeBullets:
+        case Sprite::EnemyRandom:
         case Sprite::Count:
             break;
     }
@@ -99,6 +111,16 @@ void DrawCell(Sprite sprite, int cellX, int cellY, OverlayTexture& texture) {
         }
 }
 
+/// Copies coverage (kCell² values 0..1, top row first) into a cell as white.
+void DrawWhiteCell(std::span<const float> coverage, int cellX, int cellY, OverlayTexture& texture) {
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            uint8_t* pixel = &texture.Pixels[(static_cast<size_t>(cellY + y) * texture.Width + cellX + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[3] = static_cast<uint8_t>(std::lround(coverage[static_cast<size_t>(y) * kCell + x] * 255.0f));
+        }
+}
+
 }  // namespace
 
 const SpriteAtlas& SpriteAtlas::Shared() {
@@ -112,10 +134,16 @@ SpriteAtlas::SpriteAtlas() {
     _texture.PixelFormat = OverlayTexture::Format::Rgba;
     _texture.Pixels.assign(static_cast<size_t>(_texture.Width) * _texture.Height * 4, 0);
     const glm::vec2 textureSize(_texture.Width, _texture.Height);
+    std::vector<float> tankCoverage(static_cast<size_t>(kCell) * kCell);
     for (int index = 0; index < static_cast<int>(Sprite::Count); ++index) {
         const Sprite sprite = static_cast<Sprite>(index);
         const int cellX = (index % kColumns) * kCell, cellY = (index / kColumns) * kCell;
-        DrawCell(sprite, cellX, cellY, _texture);
+        if (IsTankIcon(sprite)) {
+            DrawTankIcon(sprite, kSamples, tankCoverage);
+            DrawWhiteCell(tankCoverage, cellX, cellY, _texture);
+        } else {
+            DrawCell(sprite, cellX, cellY, _texture);
+        }
         Entry& entry = _entries[index];
         // Sampled from half a texel inside the cell (plain white well inside), so that filtering never
         // reaches into a neighbour.

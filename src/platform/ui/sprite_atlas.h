@@ -1,7 +1,7 @@
 #pragma once
 // The UI's built-in pictures, drawn into one texture when first needed: plain white (for solid colour), a rounded
-// rectangle (sliced so its corners keep their size), a circle, a ring, an arrow pointing right, a padlock and a
-// gold coin. All but the coin are white so that an Image's colour tints them.
+// rectangle (sliced so its corners keep their size), a circle, a ring, an arrow pointing right, a padlock, a gold
+// coin and a top-down tank for each enemy kind. All but the coin are white so that an Image's colour tints them.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -18,7 +18,22 @@ struct EnumNames;
 
 namespace tank::ui {
 
-enum class Sprite : uint8_t { None, RoundedRect, Circle, Ring, Arrow, Lock, Coin, Count };
+enum class Sprite : uint8_t {
+    None,
+    RoundedRect,
+    Circle,
+    Ring,
+    Arrow,
+    Lock,
+    Coin,
+    EnemyPlain,
+    EnemyAggressive,
+    EnemyBallistic,
+    EnemyBoss,
+    EnemyThreeBullets,
+    EnemyRandom,
+    Count
+};
 
 class SpriteAtlas {
 public:
@@ -34,7 +49,7 @@ public:
         glm::vec4 UvBorder{0.0f};
     };
 
-    /// The atlas, drawn on first use (about a millisecond).
+    /// The atlas, drawn on first use (about 50 ms in an optimised build).
     static const SpriteAtlas& Shared();
 
     const OverlayTexture& Texture() const { return _texture; }
@@ -55,6 +70,12 @@ struct EnumNames<ui::Sprite> {
     static constexpr std::pair<std::string_view, ui::Sprite> Values[] = {
         {"None", ui::Sprite::None},     {"RoundedRect", ui::Sprite::RoundedRect}, {"Circle", ui::Sprite::Circle},
         {"Ring", ui::Sprite::Ring},     {"Arrow", ui::Sprite::Arrow},             {"Lock", ui::Sprite::Lock},
-        {"Coin", ui::Sprite::Coin}};
+        {"Coin", ui::Sprite::Coin},
+        {"EnemyPlain", ui::Sprite::EnemyPlain},
+        {"EnemyAggressive", ui::Sprite::EnemyAggressive},
+        {"EnemyBallistic", ui::Sprite::EnemyBallistic},
+        {"EnemyBoss", ui::Sprite::EnemyBoss},
+        {"EnemyThreeBullets", ui::Sprite::EnemyThreeBullets},
+        {"EnemyRandom", ui::Sprite::EnemyRandom}};
 };
 }  // namespace tank
