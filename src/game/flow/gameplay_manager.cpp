@@ -17,6 +17,7 @@
 #include "game/player/character.h"
 #include "game/player/character_camera_handler.h"
 #include "game/player/my_camera.h"
+#include "game/util/cached_find.h"
 #include "platform/data/component_registration.h"
 #include "platform/events/event_bus.h"
 #include "platform/core/random.h"
@@ -31,7 +32,6 @@ constexpr float kGraphRebuildSeconds = 1.0f;
 constexpr float kNextRoomCheckSeconds = 0.1f;
 constexpr float kDropCollectionDelaySeconds = 0.3f;
 
-UIManager* Views() { return FindObjectOfType<UIManager>(); }
 
 template <class T>
 std::vector<T*> FindAll() {
@@ -115,7 +115,7 @@ void GameplayManager::DeinitializeLevel() {
 
 void GameplayManager::StartLevel() {
     _gameTimer = 0.0f;
-    if (UIManager* views = Views()) HideView(views->LevelInfoUi());
+    if (UIManager* views = CachedFind(_views)) HideView(views->LevelInfoUi());
     _gameInProgress = true;
     FrameStep();
 }
@@ -161,9 +161,9 @@ void GameplayManager::FrameStep() {
         }
     }
 
-    UIManager* views = Views();
+    UIManager* views = CachedFind(_views);
     ui::Joystick* joystick = views ? views->Joystick() : nullptr;
-    const TouchInfo touch = _playerTouch.Read(FindObjectOfType<ui::TouchDetector>(), joystick);
+    const TouchInfo touch = _playerTouch.Read(CachedFind(_touchDetector), joystick);
     if (_playerInput.NoticeNewTouch(touch)) IsGamePausedAfterRoomChange = false;
     const StickReading stick = StickReading::Read(joystick);
     Character* character = GetCharacter();
@@ -189,7 +189,7 @@ void GameplayManager::CompleteLevel() {
     _gameInProgress = false;
     Engine::Get().Events().Publish(InGameEvents::LevelComplete);
     if (Character* character = GetCharacter()) PlayAt(_winFeedback.Get(), character->GetCenterPoint());
-    UIManager* views = Views();
+    UIManager* views = CachedFind(_views);
     if (!views) return;
     ShowViewDelayed(_delayBeforeWinWindow, views->WinUi());
     if (_shootOnButton) ShowView(views->ShootButtonUi());
@@ -206,7 +206,7 @@ void GameplayManager::OnPlayersDeath() {
     } else if (FeedbackPlayer* feedback = _defeatFeedback.Get()) {
         feedback->Play(feedback->GetTransform().Position());
     }
-    if (UIManager* views = Views()) ShowViewDelayed(_delayBeforeDefeatWindow, views->DefeatUi());
+    if (UIManager* views = CachedFind(_views)) ShowViewDelayed(_delayBeforeDefeatWindow, views->DefeatUi());
 }
 
 bool GameplayManager::CanBuyReward() const {
@@ -217,7 +217,7 @@ void GameplayManager::RevivePlayer() {
     PlayerData::Instance().AddCrystals(-_crystalsForRevive);
     CreateCharacter();
     if (FeedbackPlayer* feedback = _onReviveFeedback.Get()) feedback->Play(feedback->GetTransform().Position());
-    if (UIManager* views = Views()) HideView(views->DefeatUi());
+    if (UIManager* views = CachedFind(_views)) HideView(views->DefeatUi());
     if (GameObject* character = _character.Get()) character->GetTransform().SetPosition(_lastCharacterPositionOnDefeat);
     _gameInProgress = true;
     FrameStep();
@@ -234,7 +234,7 @@ int GameplayManager::GetCrystalsForLevel() const {
 void GameplayManager::OnShootButton() { PlayerInput::OnShootButton(GetCharacter()); }
 
 void GameplayManager::ResetInput() {
-    UIManager* views = Views();
+    UIManager* views = CachedFind(_views);
     _playerInput.ResetInput(GetCharacter(), views ? views->Joystick() : nullptr);
 }
 

@@ -14,12 +14,17 @@
 #include "platform/data/template_library.h"
 #include "platform/feedback/feedback_player.h"
 
+namespace tank::ui {
+class TouchDetector;
+}  // namespace tank::ui
+
 namespace tank::game {
 
 class Character;
 class CharacterCameraHandler;
 class EnemyBase;
 class Room;
+class UIManager;
 class UIViewWrapper;
 
 class GameplayManager : public Singleton<GameplayManager> {
@@ -108,6 +113,8 @@ private:
     float _gameTimer = 0.0f;
     PlayerInput _playerInput;
     PlayerTouch _playerTouch;
+    Ref<UIManager> _views;
+    Ref<ui::TouchDetector> _touchDetector;
 };
 
 }  // namespace tank::game

@@ -2,14 +2,15 @@
 
 #include "game/flow/gameplay_manager.h"
 #include "game/flow/ui_manager.h"
+#include "game/util/cached_find.h"
 #include "platform/data/component_registration.h"
 #include "platform/ui/touch_detector.h"
 
 namespace tank::game {
 
 void MovementTutorUi::Update() {
-    UIManager* views = FindObjectOfType<UIManager>();
-    const TouchInfo touch = _touch.Read(FindObjectOfType<ui::TouchDetector>(), views ? views->Joystick() : nullptr);
+    UIManager* views = CachedFind(_views);
+    const TouchInfo touch = _touch.Read(CachedFind(_touchDetector), views ? views->Joystick() : nullptr);
     if (!IsShown() || !touch.InProgress || touch.Phase != TouchPhase::Began) return;
     if (GameplayManager* gameplay = GameplayManager::Instance()) gameplay->StartLevel();
     HideView(false);
