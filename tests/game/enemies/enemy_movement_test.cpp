@@ -97,6 +97,30 @@ TEST_F(EnemyMovementTest, AWaypointWalkerLoopsItsPointsAndNeverArrivesStandingSt
     EXPECT_LT(nearestAfter, 1.5f);  // and turned back to the second
 }
 
+TEST_F(EnemyMovementTest, ASlowTurningTankKeepsGoingRoundASquareRoute) {
+    // An enemy's drive (2.4 m/s, 160 degrees/s) round four corners: it must not end up circling one of them.
+    LoadOne(R"({"name": "Walker", "position": [-4, 0, -4], "components": [
+        {"type": "Rigidbody", "fields": {"_useGravity": false, "_constraints": ["PositionY", "RotationX", "RotationZ"]}},
+        {"type": "BoxCollider"},
+        {"type": "TankController", "fields": {"_maxSpeed": 2.4, "_acceleration": 8, "_deceleration": 12,
+                                              "_rotationSpeed": 160}},
+        {"type": "EnemyWayPointsMovement", "fields": {"_points": ["Points/P0", "Points/P1", "Points/P2", "Points/P3"]}}]},
+        {"name": "Points", "children": [{"name": "P0", "position": [-4, 0, 4]}, {"name": "P1", "position": [4, 0, 4]},
+                                        {"name": "P2", "position": [4, 0, -4]}, {"name": "P3", "position": [-4, 0, -4]}]})");
+    const Transform& walker = FindByName("Walker")->GetTransform();
+    const glm::vec2 corners[] = {{-4, 4}, {4, 4}, {4, -4}, {-4, -4}};
+    int next = 0, visited = 0;
+    for (int step = 0; step < 60 * 50 && visited < 8; ++step) {
+        RunSteps(1);
+        const glm::vec3 at = walker.Position();
+        if (glm::distance(glm::vec2(at.x, at.z), corners[next]) < 1.0f) {
+            ++visited;
+            next = (next + 1) % 4;
+        }
+    }
+    EXPECT_EQ(visited, 8) << "two laps within a minute of game time";
+}
+
 TEST_F(EnemyMovementTest, WithoutAPlayerTankTheRandomDestinationStaysWhereItWas) {
     GameObject& mover = LoadOne(R"({"name": "Wanderer", "components": [
         {"type": "Rigidbody", "fields": {"_useGravity": false}}, {"type": "BoxCollider"},
