@@ -11,6 +11,7 @@
 #include "platform/core/vector_rules.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collision_matrix.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 
@@ -47,6 +48,9 @@ struct Level {
 
     explicit Level(const Scene& scene) {
         Log::SetLevel(Log::Level::Error);
+        // Benchmarks that ran before may have loaded the game's own layer names and collision matrix.
+        Layers::Reset();
+        CollisionMatrix::Reset();
         Layers::SetName(kObstacle, "Obstacle");
         Layers::SetName(kTank, "Tank");
         Layers::SetName(kPlayer, "Player");
