@@ -1,6 +1,11 @@
 // Movement zones (random points and containment, the even-odd edge rules) and the two simple movers.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include <string>
+#include <vector>
+
 #include "game/combat/scene_fixture.h"
 #include "game/enemies/enemy_movement_zone.h"
 #include "game/enemies/enemy_way_points_movement.h"
@@ -119,6 +124,38 @@ TEST_F(EnemyMovementTest, ASlowTurningTankKeepsGoingRoundASquareRoute) {
         }
     }
     EXPECT_EQ(visited, 8) << "two laps within a minute of game time";
+}
+
+TEST_F(EnemyMovementTest, ARandomMoverBoxedInGivesUpItsPointForAnotherInTheRingAroundThePlayer) {
+    AddTemplate("Tank", R"({"name": "Tank"})");
+    auto& gameplay = *LoadOne(R"({"name": "Gameplay", "components": [{"type": "GameplayManager",
+        "fields": {"_characterTemplate": "Tank"}}]})").GetComponent<GameplayManager>();
+    gameplay.InitializeLevel(nullptr);
+    ASSERT_NE(gameplay.CharacterObject(), nullptr);
+    // Walls all round: no point of the ring can be reached.
+    const std::string wall = R"({"name": "Wall", "layer": "Obstacle", "components": [{"type": "BoxCollider"}], )";
+    LoadOne(wall + R"("position": [0, 0, 33], "scale": [8, 2, 1]})");
+    LoadOne(wall + R"("position": [0, 0, 27], "scale": [8, 2, 1]})");
+    LoadOne(wall + R"("position": [3.5, 0, 30], "scale": [1, 2, 6]})");
+    LoadOne(wall + R"("position": [-3.5, 0, 30], "scale": [1, 2, 6]})");
+    auto& mover = *LoadOne(R"({"name": "Mover", "position": [0, 0, 30], "components": [
+        {"type": "Rigidbody", "fields": {"_useGravity": false, "_constraints": ["PositionY", "RotationX", "RotationZ"]}},
+        {"type": "BoxCollider"},
+        {"type": "TankController", "fields": {"_maxSpeed": 3, "_acceleration": 8, "_deceleration": 12, "_rotationSpeed": 180}},
+        {"type": "RandomPointMovement"}]})").GetComponent<RandomPointMovement>();
+    RunFrames(1);
+    std::vector<vec3> destinations{mover.CurrentDestination()};
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        RunFrames(1);
+        if (mover.CurrentDestination() != destinations.back()) destinations.push_back(mover.CurrentDestination());
+    }
+    EXPECT_GE(destinations.size(), 3u) << "a new point every few seconds";
+    EXPECT_LE(destinations.size(), 6u) << "but not before it has had time to get there";
+    for (const vec3& point : destinations) {
+        const float fromPlayer = glm::length(glm::vec2(point.x, point.z));
+        EXPECT_GE(fromPlayer, 10.0f - 1e-3f);
+        EXPECT_LE(fromPlayer, 25.0f + 1e-3f);
+    }
 }
 
 TEST_F(EnemyMovementTest, WithoutAPlayerTankTheRandomDestinationStaysWhereItWas) {
