@@ -5,13 +5,16 @@
 
 #include "platform/data/component_registration.h"
 #include "platform/render/screen.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace tank::ui {
 
 TANK_REGISTER_COMPONENT(Canvas);
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.Field("_referenceResolution", &Canvas::_referenceResolution)
+    type.Field("_renderMode", &Canvas::_renderMode)
+        .Field("_referenceResolution", &Canvas::_referenceResolution)
         .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
         .Field("_sortOrder", &Canvas::_sortOrder);
 }
@@ -26,10 +29,18 @@ float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float matchWidthOr
 }
 
 float Canvas::ScaleFactor() const {
+    // A world canvas's pixels per unit change with the view; text laid out at a steady size keeps its glyphs cached.
+    if (IsWorld()) return 1.0f;
     return ScaleFor(glm::vec2(Screen::Size()), _referenceResolution, _matchWidthOrHeight);
 }
 
-glm::vec2 Canvas::Size() const { return glm::vec2(Screen::Size()) / ScaleFactor(); }
+glm::vec2 Canvas::Size() const {
+    if (IsWorld()) {
+        const RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
+        return rect ? rect->SizeDelta() : glm::vec2(0.0f);
+    }
+    return glm::vec2(Screen::Size()) / ScaleFactor();
+}
 
 UiRect Canvas::ScreenRect() const { return {glm::vec2(0.0f), glm::vec2(Screen::Size())}; }
 

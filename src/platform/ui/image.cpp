@@ -24,7 +24,7 @@ UiRect FitAspect(const UiRect& rect, glm::vec2 spriteSize) {
 }
 
 /// Nine pieces: corners kept, edges stretched one way, the middle both ways.
-void AddSliced(UiMesh& mesh, const glm::mat3& toScreen, const UiRect& rect, const SpriteAtlas::Entry& sprite,
+void AddSliced(UiMesh& mesh, const glm::mat3& toRoot, const UiRect& rect, const SpriteAtlas::Entry& sprite,
                float cornerScale, glm::u8vec4 color, const OverlayTexture& texture) {
     // Borders: left, bottom, right, top; shrunk together when the rectangle is too small for them.
     glm::vec4 border = sprite.Border * cornerScale;
@@ -44,7 +44,7 @@ void AddSliced(UiMesh& mesh, const glm::mat3& toScreen, const UiRect& rect, cons
         for (int column = 0; column < 3; ++column) {
             const UiRect piece{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
             if (piece.Size().x <= 0.0f || piece.Size().y <= 0.0f) continue;
-            mesh.AddRect(texture, toScreen, piece, {us[column], vs[row + 1]}, {us[column + 1], vs[row]}, color);
+            mesh.AddRect(texture, toRoot, piece, {us[column], vs[row + 1]}, {us[column + 1], vs[row]}, color);
         }
 }
 
@@ -55,7 +55,7 @@ glm::vec2 SquareEdge(float angle) {
 }
 
 /// A fan from the centre over `amount` of a full turn, one triangle per eighth so each edge stays straight.
-void AddRadial(UiMesh& mesh, const glm::mat3& toScreen, const UiRect& rect, const SpriteAtlas::Entry& sprite,
+void AddRadial(UiMesh& mesh, const glm::mat3& toRoot, const UiRect& rect, const SpriteAtlas::Entry& sprite,
                float amount, glm::u8vec4 color, const OverlayTexture& texture) {
     const float end = amount * 8.0f * kEighthTurn;
     const auto local = [&rect](glm::vec2 square) { return rect.Center() + square * rect.Size() * 0.5f; };
@@ -69,7 +69,7 @@ void AddRadial(UiMesh& mesh, const glm::mat3& toScreen, const UiRect& rect, cons
         if (from >= end) break;
         const float to = std::min(from + kEighthTurn, end);
         const glm::vec2 a = SquareEdge(from), b = SquareEdge(to), centre(0.0f);
-        mesh.AddTriangle(texture, toScreen, {local(centre), local(a), local(b)}, {uv(centre), uv(a), uv(b)}, color);
+        mesh.AddTriangle(texture, toRoot, {local(centre), local(a), local(b)}, {uv(centre), uv(a), uv(b)}, color);
     }
 }
 
@@ -100,11 +100,11 @@ void Image::Populate(UiMesh& mesh, float alpha) {
     const UiRect rect = _preserveAspect ? FitAspect(frame.Rect, sprite.Size) : frame.Rect;
     const float fill = std::clamp(_fillAmount, 0.0f, 1.0f);
     if (_fillMethod == FillMethod::Radial && fill < 1.0f) {
-        if (fill > 0.0f) AddRadial(mesh, frame.ToScreen, rect, sprite, fill, color, atlas.Texture());
+        if (fill > 0.0f) AddRadial(mesh, frame.ToRoot, rect, sprite, fill, color, atlas.Texture());
     } else if (_sliced && sprite.Border != glm::vec4(0.0f)) {
-        AddSliced(mesh, frame.ToScreen, rect, sprite, _cornerScale, color, atlas.Texture());
+        AddSliced(mesh, frame.ToRoot, rect, sprite, _cornerScale, color, atlas.Texture());
     } else {
-        mesh.AddRect(atlas.Texture(), frame.ToScreen, rect, sprite.UvTopLeft, sprite.UvBottomRight, color);
+        mesh.AddRect(atlas.Texture(), frame.ToRoot, rect, sprite.UvTopLeft, sprite.UvBottomRight, color);
     }
 }
 

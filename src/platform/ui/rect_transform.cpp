@@ -17,6 +17,13 @@ namespace {
 RectTransform::Frame ScreenFrame() { return {glm::mat3(1.0f), {glm::vec2(0.0f), glm::vec2(Screen::Size())}}; }
 
 RectTransform::Frame CanvasFrame(const Canvas& canvas) {
+    if (canvas.IsWorld()) {
+        // The canvas plane is the object's local x/y plane through its pivot; its Transform places it in the world.
+        const RectTransform* rect = canvas.GetGameObject().GetComponent<RectTransform>();
+        const glm::vec2 pivot = rect ? rect->Pivot() : glm::vec2(0.5f);
+        const glm::vec2 size = canvas.Size();
+        return {glm::mat3(1.0f), {-size * pivot, size * (1.0f - pivot)}};
+    }
     const float scale = canvas.ScaleFactor();
     glm::mat3 toScreen(1.0f);
     toScreen[0][0] = toScreen[1][1] = scale;
@@ -67,24 +74,24 @@ RectTransform::Frame RectTransform::OwnFrame() const {
     const glm::vec2 anchorMax = parent.Rect.Min + _anchorMax * parentSize;
     const glm::vec2 size = anchorMax - anchorMin + _sizeDelta;
     const glm::vec2 pivot = anchorMin + (anchorMax - anchorMin) * _pivot + _anchoredPosition;
-    return {parent.ToScreen * Placement(pivot, GetTransform()), {-size * _pivot, size * (1.0f - _pivot)}};
+    return {parent.ToRoot * Placement(pivot, GetTransform()), {-size * _pivot, size * (1.0f - _pivot)}};
 }
 
 UiRect RectTransform::Rect() const { return FrameOf(GetGameObject()).Rect; }
 
-glm::mat3 RectTransform::LocalToScreen() const { return FrameOf(GetGameObject()).ToScreen; }
+glm::mat3 RectTransform::LocalToScreen() const { return FrameOf(GetGameObject()).ToRoot; }
 
 glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screenPoint) const {
-    const glm::mat3 toScreen = LocalToScreen();
-    if (std::abs(glm::determinant(toScreen)) < 1e-12f) return glm::vec2(0.0f);
-    return Apply(glm::inverse(toScreen), screenPoint);
+    const glm::mat3 toRoot = LocalToScreen();
+    if (std::abs(glm::determinant(toRoot)) < 1e-12f) return glm::vec2(0.0f);
+    return Apply(glm::inverse(toRoot), screenPoint);
 }
 
 std::array<glm::vec2, 4> RectTransform::WorldCorners() const {
     const Frame frame = FrameOf(GetGameObject());
     const UiRect& r = frame.Rect;
-    return {Apply(frame.ToScreen, r.Min), Apply(frame.ToScreen, {r.Min.x, r.Max.y}), Apply(frame.ToScreen, r.Max),
-            Apply(frame.ToScreen, {r.Max.x, r.Min.y})};
+    return {Apply(frame.ToRoot, r.Min), Apply(frame.ToRoot, {r.Min.x, r.Max.y}), Apply(frame.ToRoot, r.Max),
+            Apply(frame.ToRoot, {r.Max.x, r.Min.y})};
 }
 
 UiRect RectTransform::WorldRect() const {
@@ -99,13 +106,13 @@ UiRect RectTransform::WorldRect() const {
 
 glm::vec2 RectTransform::WorldCenter() const {
     const Frame frame = FrameOf(GetGameObject());
-    return Apply(frame.ToScreen, frame.Rect.Center());
+    return Apply(frame.ToRoot, frame.Rect.Center());
 }
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
     const Frame frame = FrameOf(GetGameObject());
-    if (std::abs(glm::determinant(frame.ToScreen)) < 1e-12f) return false;
-    return frame.Rect.Contains(Apply(glm::inverse(frame.ToScreen), screenPoint));
+    if (std::abs(glm::determinant(frame.ToRoot)) < 1e-12f) return false;
+    return frame.Rect.Contains(Apply(glm::inverse(frame.ToRoot), screenPoint));
 }
 
 }  // namespace tank::ui

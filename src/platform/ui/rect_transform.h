@@ -8,8 +8,13 @@
 //   plus AnchoredPosition.
 // The Transform adds to that: its local position moves the pivot (so position tweens slide UI), and its local
 // scale and rotation about z apply around the pivot (so scale tweens pop UI); both carry down to children.
-// The object with a Canvas covers the whole screen whatever its fields; an object without a RectTransform passes
-// its parent's rectangle through to its children. Results are worked out on each call, never stale.
+// The object with a screen Canvas covers the whole screen whatever its fields; a world Canvas's own rectangle is
+// its SizeDelta around its pivot, placed in the world by its Transform in place of the 2D placement. An object
+// without a RectTransform passes its parent's rectangle through to its children. Results are worked out on each
+// call, never stale.
+//
+// "Screen" below is the root canvas's space: window pixels (bottom left, y up) under a screen canvas, the canvas
+// plane (canvas units, its pivot at the origin) under a world canvas, which UiMesh projects into the view.
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
@@ -30,15 +35,15 @@ class RectTransform : public Component {
 public:
     /// What children lay out in: a rectangle in some local space, and that space's placement on the screen.
     struct Frame {
-        /// Local space to screen pixels.
-        glm::mat3 ToScreen{1.0f};
+        /// Local space to the root canvas's space (screen pixels, or a world canvas's plane).
+        glm::mat3 ToRoot{1.0f};
         /// In local units.
         UiRect Rect;
     };
 
     static void Describe(TypeBuilder<RectTransform>& type);
 
-    /// The frame `object`'s children lay out in: its own rectangle with a RectTransform, its Canvas's with a Canvas,
+    /// The frame `object`'s children lay out in: its Canvas's with a Canvas, its own rectangle with a RectTransform,
     /// else its parent's (the whole screen at one unit per pixel for a root).
     static Frame FrameOf(const GameObject& object);
 

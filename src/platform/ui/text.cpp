@@ -74,14 +74,14 @@ void Text::Populate(UiMesh& mesh, float alpha) {
     const OverlayTexture& texture = GlyphAtlas::Shared().Texture();
     for (const TextLayout::PlacedGlyph& glyph : _layout.Glyphs()) {
         const glm::vec2 a = local(glyph.TopLeft), b = local(glyph.BottomRight);
-        mesh.AddRect(texture, frame.ToScreen, {{a.x, b.y}, {b.x, a.y}}, glyph.UvTopLeft, glyph.UvBottomRight, color);
+        mesh.AddRect(texture, frame.ToRoot, {{a.x, b.y}, {b.x, a.y}}, glyph.UvTopLeft, glyph.UvBottomRight, color);
     }
     if (_caretVisible) {
         const float width = std::max(2.0f, _layout.LineHeight() / 14.0f);
         const glm::vec2 top = local(_layout.CaretTop());
         const glm::vec2 bottom = local(_layout.CaretTop() + glm::vec2(width, static_cast<float>(_layout.LineHeight())));
         const SpriteAtlas::Entry& white = SpriteAtlas::Shared().Get(Sprite::None);
-        mesh.AddRect(SpriteAtlas::Shared().Texture(), frame.ToScreen, {{top.x, bottom.y}, {bottom.x, top.y}},
+        mesh.AddRect(SpriteAtlas::Shared().Texture(), frame.ToRoot, {{top.x, bottom.y}, {bottom.x, top.y}},
                      white.UvTopLeft, white.UvBottomRight, color);
     }
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+
 namespace tank::ui {
 namespace {
 uint8_t Channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
@@ -18,21 +21,35 @@ void UiMesh::Use(const OverlayTexture& texture) {
     _list.Batches.push_back({&texture, first, 0});
 }
 
-void UiMesh::AddTriangle(const OverlayTexture& texture, const glm::mat3& toScreen, const glm::vec2 (&points)[3],
+void UiMesh::UseWorldCanvas(const glm::mat4& canvasToWorld, const Camera& camera) {
+    _camera = &camera;
+    _canvasToWorld = canvasToWorld;
+    _screenHeight = static_cast<float>(Screen::Size().y);
+}
+
+glm::vec2 UiMesh::ToScreen(glm::vec2 root) const {
+    if (!_camera) return root;
+    const glm::vec3 world(_canvasToWorld * glm::vec4(root, 0.0f, 1.0f));
+    // The camera reports pixels from the top left; the overlay counts from the bottom left.
+    const glm::vec3 pixel = _camera->WorldToScreenPoint(world);
+    return {pixel.x, _screenHeight - pixel.y};
+}
+
+void UiMesh::AddTriangle(const OverlayTexture& texture, const glm::mat3& toRoot, const glm::vec2 (&points)[3],
                          const glm::vec2 (&uvs)[3], glm::u8vec4 color) {
     Use(texture);
-    for (int i = 0; i < 3; ++i) _list.Vertices.push_back({Apply(toScreen, points[i]), uvs[i], color});
+    for (int i = 0; i < 3; ++i) _list.Vertices.push_back({ToScreen(Apply(toRoot, points[i])), uvs[i], color});
     _list.Batches.back().VertexCount += 3;
 }
 
-void UiMesh::AddRect(const OverlayTexture& texture, const glm::mat3& toScreen, const UiRect& rect,
+void UiMesh::AddRect(const OverlayTexture& texture, const glm::mat3& toRoot, const UiRect& rect,
                      glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, glm::u8vec4 color) {
     // Local y runs up, texture rows down: the rectangle's bottom shows the region's bottom row.
     const glm::vec2 bottomLeft = rect.Min, topLeft{rect.Min.x, rect.Max.y}, topRight = rect.Max,
                     bottomRight{rect.Max.x, rect.Min.y};
     const glm::vec2 uvBottomLeft{uvTopLeft.x, uvBottomRight.y}, uvTopRight{uvBottomRight.x, uvTopLeft.y};
-    AddTriangle(texture, toScreen, {bottomLeft, topLeft, topRight}, {uvBottomLeft, uvTopLeft, uvTopRight}, color);
-    AddTriangle(texture, toScreen, {bottomLeft, topRight, bottomRight}, {uvBottomLeft, uvTopRight, uvBottomRight},
+    AddTriangle(texture, toRoot, {bottomLeft, topLeft, topRight}, {uvBottomLeft, uvTopLeft, uvTopRight}, color);
+    AddTriangle(texture, toRoot, {bottomLeft, topRight, bottomRight}, {uvBottomLeft, uvTopRight, uvBottomRight},
                 color);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
@@ -37,6 +38,7 @@ UiSystem::UiSystem(Engine& engine, Renderer* renderer) : _engine(engine), _rende
     g_current = this;
     _touches.reserve(kTouchCapacity);
     _graphics.reserve(64);
+    _canvasEnds.reserve(8);
     _hook = _engine.AddPhaseHook(LoopPhase::Input, [this] { Dispatch(); });
     if (_renderer) _renderer->SetOverlaySource(this);
 }
@@ -70,6 +72,8 @@ std::optional<glm::vec2> UiSystem::PointerPositionOf(std::string_view path) {
     const GameObject* object = FindByPath(path);
     const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
     if (!rect) return std::nullopt;
+    const Canvas* canvas = object->GetComponentInParent<Canvas>();
+    if (canvas && canvas->IsWorld()) return std::nullopt;
     return PointerFromScreen(rect->WorldCenter(), static_cast<float>(Screen::Size().y));
 }
 
@@ -79,16 +83,27 @@ void UiSystem::CollectGraphics() {
     canvases.clear();
     FindObjectsOfType(canvases);
     std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !IsRootCanvas(*canvas); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    for (const Canvas* canvas : canvases) canvas->GetGameObject().GetComponentsInChildren(_graphics);
-    std::erase_if(_graphics, [](const Graphic* graphic) { return !graphic->IsActiveAndEnabled(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsWorld() != b->IsWorld()) return a->IsWorld();
+        return a->SortOrder() < b->SortOrder();
+    });
+    _canvasEnds.clear();
+    _firstScreenGraphic = 0;
+    for (const Canvas* canvas : canvases) {
+        const size_t first = _graphics.size();
+        canvas->GetGameObject().GetComponentsInChildren(_graphics);
+        const auto dead = std::remove_if(_graphics.begin() + static_cast<ptrdiff_t>(first), _graphics.end(),
+                                         [](const Graphic* graphic) { return !graphic->IsActiveAndEnabled(); });
+        _graphics.erase(dead, _graphics.end());
+        _canvasEnds.push_back(_graphics.size());
+        if (canvas->IsWorld()) _firstScreenGraphic = _graphics.size();
+    }
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 screenPoint) {
     CollectGraphics();
-    for (auto it = _graphics.rbegin(); it != _graphics.rend(); ++it) {
-        Graphic* graphic = *it;
+    for (size_t i = _graphics.size(); i > _firstScreenGraphic; --i) {
+        Graphic* graphic = _graphics[i - 1];
         if (!graphic->RaycastTarget() || !CanvasGroup::BlocksRaycastsAt(graphic->GetGameObject())) continue;
         if (graphic->HitTest(screenPoint)) return graphic;
     }
@@ -222,9 +237,26 @@ void UiSystem::BuildOverlay(glm::ivec2, OverlayDrawList& out) {
         out.Clear();
         CollectGraphics();
         UiMesh mesh(out);
-        for (Graphic* graphic : _graphics) {
-            const float alpha = CanvasGroup::AlphaOf(graphic->GetGameObject());
-            if (alpha > 0.0f) graphic->Populate(mesh, alpha);
+        // Looked up once: finding the main camera walks the scene.
+        const Camera* camera = _firstScreenGraphic > 0 ? Camera::Main() : nullptr;
+        for (size_t i = 0; i < _canvases.size(); ++i) {
+            const Canvas& canvas = *_canvases[i];
+            const size_t first = i == 0 ? 0 : _canvasEnds[i - 1];
+            if (canvas.IsWorld()) {
+                if (!camera) continue;
+                const Transform& placement = canvas.GetTransform();
+                // Nearer than the near plane the 3D view shows nothing either, and behind the camera the
+                // projection would fold the canvas back onto the screen.
+                if (camera->WorldToScreenPoint(placement.Position()).z < camera->NearClip()) continue;
+                mesh.UseWorldCanvas(placement.LocalToWorldMatrix(), *camera);
+            } else {
+                mesh.UseScreenCanvas();
+            }
+            for (size_t g = first; g < _canvasEnds[i]; ++g) {
+                Graphic* graphic = _graphics[g];
+                const float alpha = CanvasGroup::AlphaOf(graphic->GetGameObject());
+                if (alpha > 0.0f) graphic->Populate(mesh, alpha);
+            }
         }
         if (glyphs.Generation() == generation) break;
     }

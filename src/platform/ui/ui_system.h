@@ -3,9 +3,10 @@
 // overlay. The app creates one after Input and the Renderer (tests create one after Input, with or without a
 // renderer); it hooks LoopPhase::Input, so widgets have reacted before components' Update runs.
 //
-// Order: canvases by sort order (scene order among equals), then depth first in hierarchy order, so later
-// siblings draw over earlier ones; pointers go to the topmost raycast target first. A frame with touches
-// ignores the mouse, whose events the system then makes up from the touches.
+// Order: world canvases, then screen canvases, each by sort order (scene order among equals), then depth first in
+// hierarchy order, so later siblings draw over earlier ones; pointers go to the topmost raycast target of the
+// screen canvases first (world canvases take no pointers). A frame with touches ignores the mouse, whose events
+// the system then makes up from the touches.
 #include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
 
@@ -46,11 +47,11 @@ public:
 
     /// The object at `path` ("Canvas/Panel/Button": a root's name, then names of children) in the open scenes.
     static GameObject* FindByPath(std::string_view path);
-    /// Centre of the RectTransform at `path`, in Input's pointer pixels (top left); nullopt without one.
-    /// Input timelines aim their targeted events with this.
+    /// Centre of the RectTransform at `path`, in Input's pointer pixels (top left); nullopt without one or under a
+    /// world canvas (which takes no pointers). Input timelines aim their targeted events with this.
     static std::optional<glm::vec2> PointerPositionOf(std::string_view path);
 
-    /// The topmost graphic catching pointers at a screen point (UI space), or nullptr.
+    /// The topmost graphic of a screen canvas catching pointers at a screen point (UI space), or nullptr.
     Graphic* Raycast(glm::vec2 screenPoint);
     /// A pointer at `pointer` (Input's pixels, top left) would land on the UI.
     bool IsOverUi(glm::vec2 pointer);
@@ -82,7 +83,7 @@ private:
     void Drag(Pointer& pointer, glm::vec2 at);
     void Release(Pointer& pointer, glm::vec2 at, bool click);
     Pointer& TouchPointer(int64_t id);
-    /// Every live graphic of the live canvases, in draw order.
+    /// Every live graphic of the live canvases, in draw order, and where each canvas's run of them ends.
     void CollectGraphics();
     /// The nearest live pointer handler on the graphic's object or above it.
     static Component* HandlerAt(const Graphic* graphic);
@@ -91,8 +92,11 @@ private:
     Engine& _engine;
     Renderer* _renderer;
     int _hook = 0;
-    std::vector<Canvas*> _canvases;   // reused by CollectGraphics
-    std::vector<Graphic*> _graphics;  // valid only right after CollectGraphics
+    // Valid only right after CollectGraphics, which reuses them.
+    std::vector<Canvas*> _canvases;
+    std::vector<Graphic*> _graphics;
+    std::vector<size_t> _canvasEnds;  // one past each canvas's last graphic, per _canvases entry
+    size_t _firstScreenGraphic = 0;   // world canvases' graphics come before
     Pointer _mouse;
     std::vector<Pointer> _touches;
     Ref<Component> _selected;
