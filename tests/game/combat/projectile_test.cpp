@@ -99,9 +99,12 @@ TEST_F(ProjectileTest, BulletsThatMeetEndEachOtherUnlessBothArePlayers) {
         Projectile& second = MakeBullet({0.0f, 0.0f, 2.0f});
         first.Shoot(first.GetTransform().Position(), {0.0f, 0.0f, 1.0f}, 1, row.FirstIsPlayers);
         second.Shoot(second.GetTransform().Position(), {0.0f, 0.0f, -1.0f}, 1, row.SecondIsPlayers);
+        // An ended bullet removes itself a frame later.
+        const Ref<Projectile> firstRef(&first), secondRef(&second);
+        const auto ended = [](const Ref<Projectile>& bullet) { return !bullet || bullet->Destroyed(); };
         RunSteps(10);
-        EXPECT_EQ(first.Destroyed(), row.ExpectEnded);
-        EXPECT_EQ(second.Destroyed(), row.ExpectEnded);
+        EXPECT_EQ(ended(firstRef), row.ExpectEnded);
+        EXPECT_EQ(ended(secondRef), row.ExpectEnded);
         EXPECT_EQ(tank.CurrentBulletsCapacity() - before, row.ExpectedBulletsBack);
         TearDown();
         SetUp();
