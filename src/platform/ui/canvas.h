@@ -12,8 +12,8 @@
 // one) is their size in canvas units, around its pivot; the canvas object's Transform places that rectangle in the
 // world, its local x/y plane holding the canvas (scale 0.01: 100 units a metre). The reference resolution and match
 // are unused, and text rasterises at its font size (one pixel per unit). They take no pointer input, skip drawing
-// while their origin is nearer than the main camera's near plane (or there is no main camera), must be roots, and
-// hold no nested canvases.
+// while their origin is nearer than the main camera's near plane (or there is no main camera), must not sit inside
+// another canvas, and hold no nested canvases; they may ride on any object (a bar under a tank).
 //
 // Canvases draw in ascending sort order (file order among equals), later ones on top; all world canvases go under
 // all screen canvases. Input goes to the topmost screen canvas first.
