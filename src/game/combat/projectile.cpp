@@ -78,8 +78,15 @@ void Projectile::Shoot(glm::vec3 initialPosition, glm::vec3 direction, int damag
     _released = true;
 }
 
+void Projectile::SetShooter(GameObject& shooter) {
+    _shooter = Ref<GameObject>(shooter);
+    _clearOfShooter = false;
+}
+
 void Projectile::FixedUpdate() {
     if (!_released) return;
+    // Checked where the last step left the bullet: the trigger contacts of that step were seen there too.
+    if (!_clearOfShooter) _clearOfShooter = !TouchesShooter();
     const GameplayManager* gameplay = GameplayManager::Instance();
     if (!gameplay || !gameplay->GameInProgress()) return;
 
@@ -88,15 +95,40 @@ void Projectile::FixedUpdate() {
     glm::vec3 move = _currentDirection * _speed * deltaTime;
     move = CheckSnapping(move, deltaTime);
 
+    // The body takes the move in the physics step; the range is measured where the move ends.
     Transform& transform = GetTransform();
+    glm::vec3 moved;
     if (Rigidbody* body = _rigidbody.Get()) {
+        moved = body->Position() + move;
         body->MoveRotation(Vec::LookRotation(_currentDirection));
-        body->MovePosition(body->Position() + move);
+        body->MovePosition(moved);
     } else {
+        moved = transform.Position() + move;
         transform.SetRotation(Vec::LookRotation(_currentDirection));
-        transform.SetPosition(transform.Position() + move);
+        transform.SetPosition(moved);
     }
-    if (glm::distance(transform.Position(), _initialPosition) > kMaxRange) DestroyProjectile();
+    if (glm::distance(moved, _initialPosition) > kMaxRange) DestroyProjectile();
+}
+
+bool Projectile::TouchesShooter() {
+    const GameObject* shooter = _shooter.Get();
+    const Collider* own = GetGameObject().GetComponent<Collider>();
+    if (!shooter || !own) return false;
+    const ColliderShape shape = own->Shape();
+    const float radius = shape.Type == ColliderShape::Kind::Box ? glm::length(shape.HalfExtents) : shape.Radius;
+    const int found = Physics::OverlapSphere(own->WorldPose().Position, radius, Physics::kAllLayers,
+                                             _shooterCheckResult, Physics::Triggers::Include);
+    for (int i = 0; i < found; ++i)
+        if (BelongsToShooter(*_shooterCheckResult[static_cast<size_t>(i)])) return true;
+    return false;
+}
+
+bool Projectile::BelongsToShooter(const Collider& other) const {
+    const GameObject* shooter = _shooter.Get();
+    if (!shooter) return false;
+    for (const Transform* at = &other.GetTransform(); at; at = at->Parent())
+        if (at == &shooter->GetTransform()) return true;
+    return false;
 }
 
 glm::vec3 Projectile::CheckSnapping(glm::vec3 move, float deltaTime) {
@@ -134,6 +166,7 @@ bool Projectile::IsIgnored(const Collider& other) const {
 
 void Projectile::Collide(Collider& other) {
     if (IsIgnored(other)) return;
+    if (!_clearOfShooter && BelongsToShooter(other)) return;
     GameObject& target = other.GetGameObject();
     if (Health* health = target.GetComponentInParent<Health>()) {
         health->Damage(_currentDirection, _damage);

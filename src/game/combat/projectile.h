@@ -42,6 +42,9 @@ public:
     void Shoot(glm::vec3 initialPosition, glm::vec3 direction, int damage, bool isPlayersBullet);
     /// Ends the bullet once: gives a player's bullet back, plays the end feedback, removes the object next frame.
     void DestroyProjectile();
+    /// The tank that fires this bullet: the bullet passes through its colliders until it has left them once,
+    /// so that a bullet born touching its own tank does not hit it; one that comes back later does.
+    void SetShooter(GameObject& shooter);
 
     /// Fired by the player's tank.
     bool IsPlayersProjectile() const { return _isPlayersProjectile; }
@@ -70,6 +73,9 @@ private:
     void OnDeinitializeLevel();
     void Collide(Collider& other);
     bool IsIgnored(const Collider& other) const;
+    bool BelongsToShooter(const Collider& other) const;
+    /// True while the bullet's own collider still touches one of the shooter's.
+    bool TouchesShooter();
     /// The step's displacement, replaced by a move straight at the first target inside the homing cone.
     glm::vec3 CheckSnapping(glm::vec3 move, float deltaTime);
     void Ricochet();
@@ -107,6 +113,9 @@ private:
     std::vector<Ref<Collider>> _ignoredColliders;
     bool _isPlayersProjectile = false;
     std::array<Collider*, 10> _snapCheckResult{};
+    Ref<GameObject> _shooter;
+    bool _clearOfShooter = true;
+    std::array<Collider*, 10> _shooterCheckResult{};
 };
 
 }  // namespace tank::game

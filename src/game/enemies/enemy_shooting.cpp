@@ -89,7 +89,10 @@ void EnemyShooting::RestartReload() {
 void EnemyShooting::FireProjectile(glm::vec3 position, glm::vec3 direction) const {
     if (!_projectileTemplate) return;
     GameObject& bullet = Instantiate(*_projectileTemplate, position, Vec::LookRotation(direction));
-    if (Projectile* projectile = bullet.GetComponent<Projectile>()) projectile->Shoot(position, direction, _damage, false);
+    if (Projectile* projectile = bullet.GetComponent<Projectile>()) {
+        projectile->SetShooter(GetGameObject());
+        projectile->Shoot(position, direction, _damage, false);
+    }
 }
 
 void EnemyShooting::PlayShootFeedback(glm::vec3 position) const {

@@ -6,6 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 #include "platform/data/template_library.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
@@ -36,6 +38,10 @@ public:
     glm::vec3 TurretVector() const { return _turretVector; }
     /// Reload time left, seconds; the weapon may fire at 0 or below.
     float ReloadingTimer() const { return _reloadingTimer; }
+    /// Where this weapon's bullets start; an entry may be missing (the tank's own position is used then).
+    virtual std::vector<const Transform*> Muzzles() const { return {_projectileSpawnPoint.Get()}; }
+    /// The bullet it fires.
+    const TemplateRef& ProjectileTemplate() const { return _projectileTemplate; }
 
     void Awake() override;
     void Update() override;

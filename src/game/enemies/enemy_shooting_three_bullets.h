@@ -12,6 +12,9 @@ public:
 
     /// Fires the fan towards `direction` (zero: the wanted turret direction).
     void Shoot(glm::vec3 direction) override;
+    std::vector<const Transform*> Muzzles() const override {
+        return {_centerProjectilePoint.Get(), _leftProjectilePoint.Get(), _rightProjectilePoint.Get()};
+    }
 
     static void Describe(TypeBuilder<EnemyShootingThreeBullets>& type);
 

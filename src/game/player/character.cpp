@@ -205,7 +205,10 @@ void Character::Shoot(glm::vec3 direction) {
     if (Vec::IsZero(direction)) direction = _turretVector;
     const glm::vec3 muzzle = MuzzlePosition();
     GameObject& bullet = Instantiate(*_projectileTemplate, muzzle, Vec::LookRotation(direction));
-    if (Projectile* projectile = bullet.GetComponent<Projectile>()) projectile->Shoot(muzzle, direction, _damage, true);
+    if (Projectile* projectile = bullet.GetComponent<Projectile>()) {
+        projectile->SetShooter(GetGameObject());
+        projectile->Shoot(muzzle, direction, _damage, true);
+    }
     SetCurrentBulletsCapacity(_currentBulletsCapacity - 1);
     if (FeedbackPlayer* feedback = _shootFeedback.Get()) feedback->Play(muzzle);
     if (TankController* drive = _tankController.Get()) drive->AddForceAfterShoot(direction * -1.0f);

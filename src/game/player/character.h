@@ -81,6 +81,9 @@ public:
     /// Bullets ready to fire.
     int CurrentBulletsCapacity() const { return _currentBulletsCapacity; }
     int MaxBulletsCount() const { return _maxBulletsCount; }
+    /// The muzzle bullets start from, and the bullet they are.
+    const Transform* ProjectileSpawnPoint() const { return _projectileSpawnPoint.Get(); }
+    const TemplateRef& ProjectileTemplate() const { return _projectileTemplate; }
     bool MoveInFireDirection() const { return _moveInFireDirection; }
     /// Aim requested by input (flat, unit length).
     glm::vec3 TurretVector() const { return _turretVector; }

@@ -151,19 +151,49 @@ TEST_F(ProjectileTest, AHitThatSweepsAwayEveryBulletEndsTheBulletQuietly) {
     EXPECT_EQ(log.Count("E: "), 0);
 }
 
-TEST_F(ProjectileTest, ABulletStillFliesAtAHundredMetresAndEndsBeyond) {
+TEST_F(ProjectileTest, ABulletStillFliesAtAHundredMetresAndEndsInTheStepThatTakesItBeyond) {
     StartPlay();
-    // 50 m/s is exactly 1 m per step.
+    // 50 m/s is exactly 1 m per step: the step that reaches 100 m flies on, the next one ends the bullet.
     Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f}, R"("_speed": 50)");
     FireForward(bullet);
     float furthestWhileFlying = 0.0f;
     for (int i = 0; i < 200 && !bullet.Destroyed(); ++i) {
-        furthestWhileFlying = std::max(furthestWhileFlying, bullet.GetTransform().Position().z);
+        furthestWhileFlying = bullet.GetTransform().Position().z;
         RunSteps(1);
     }
-    EXPECT_TRUE(bullet.Destroyed());
-    EXPECT_GE(furthestWhileFlying, 100.0f);
-    EXPECT_LE(furthestWhileFlying, 101.0f);
+    ASSERT_TRUE(bullet.Destroyed());
+    EXPECT_NEAR(furthestWhileFlying, 100.0f, 1e-3f);
+    EXPECT_NEAR(bullet.GetTransform().Position().z, 101.0f, 1e-3f);
+}
+
+struct ShooterCase {
+    const char* Name;
+    bool FiredByTheTank;
+    bool WallAhead;
+    int ExpectedHealth;
+};
+
+TEST_F(ProjectileTest, ABulletPassesOutOfTheTankThatFiredItButHurtsItWhenItComesBack) {
+    const ShooterCase cases[] = {
+        {"born touching its shooter, it flies out and leaves it unhurt", true, false, 2},
+        {"the same bullet fired by anyone else hits the tank at once", false, false, 1},
+        {"once out, it hurts its shooter when it bounces back off a wall", true, true, 1},
+    };
+    for (const ShooterCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        StartPlay();
+        GameObject& tank = LoadOne(R"({"name": "Shooter", "layer": "Enemy", "components": [
+            {"type": "BoxCollider", "fields": {"_size": [1, 1, 1]}}, {"type": "Health", "fields": {"_health": 2}}]})");
+        if (row.WallAhead) MakeWall({0.0f, 0.0f, 4.0f}, {10.0f, 2.0f, 1.0f});
+        // The box reaches 0.5 m ahead; the bullet's 0.2 m sphere at 0.6 m overlaps it.
+        Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.6f}, R"("_ricochetTimes": 1)");
+        if (row.FiredByTheTank) bullet.SetShooter(tank);
+        FireForward(bullet);
+        RunSteps(60);
+        EXPECT_EQ(tank.GetComponent<Health>()->CurrentHealth(), row.ExpectedHealth);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ProjectileTest, LevelTeardownEndsEveryBulletAndPlayerBulletsGoBackToTheMagazineOnce) {
