@@ -67,8 +67,7 @@ void EnemyBase::Update() {
     if (!_currentZone) SetUpCurrentZone();
     _movementType = _playerDeceted != PlayerDetectionType::None ? MovementType::Combat : MovementType::Patrol;
 
-    const bool reached = movement && movement->_reachedDestination();
-    if (reached) {
+    if (movement && movement->_reachedDestination()) {
         if (_waitForNextPointTimer > 0.0f) {
             _waitForNextPointTimer -= dt;
         } else {
@@ -79,7 +78,8 @@ void EnemyBase::Update() {
         }
     }
 
-    UpdateTurret(dt, reached);
+    // Asked again: a destination chosen just now means the tank is on its way, not pausing.
+    UpdateTurret(dt, movement && movement->_reachedDestination());
 
     if (_playerDetectionTimer <= 0.0f) {
         _playerDeceted = CheckPlayer();

@@ -11,7 +11,8 @@ bool NavMeshUtility::CanBeReachedOnNavmesh(glm::vec3 startPos, glm::vec3 endPos)
     if (!mesh) return false;
     glm::vec3 onMesh;
     if (mesh->SamplePosition(endPos, kEndSampleDistance, onMesh)) endPos = onMesh;
-    return mesh->HasPath(startPos, endPos);
+    // A way that ends short of the point, cut off from it, still counts.
+    return mesh->HasPartialPath(startPos, endPos);
 }
 
 }  // namespace tank::game

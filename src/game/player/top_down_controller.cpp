@@ -54,15 +54,18 @@ void TopDownController::FixedUpdate() {
     const float deltaTime = Engine::Get().GetClock().FixedDeltaTime() * gameScale;
 
     const float yaw = Vec::IsZero(_desiredDirection) ? 0.0f : Vec::Yaw(Vec::LookRotation(_desiredDirection));
+    // The body takes the turn in the physics step; the velocity below already follows the turned body.
+    glm::quat rotation = body->Rotation();
     if (_accelerating) {
         const glm::quat target = Vec::FromEuler({_rotationAngle.x, yaw, _rotationAngle.y});
-        body->MoveRotation(Vec::Slerp(body->Rotation(), target, deltaTime * _baseRotationRatio));
+        rotation = Vec::Slerp(rotation, target, deltaTime * _baseRotationRatio);
+        body->MoveRotation(rotation);
     }
     _speedTimer += deltaTime;
     if (!_accelerating && !_moveAfterFire) return;
     // While the body moves the timer runs at twice the step: the burst lasts half as long as its setting.
     _speedTimer += deltaTime;
-    body->SetVelocity(Vec::Forward(body->Rotation()) * GetSpeed(gameScale));
+    body->SetVelocity(Vec::Forward(rotation) * GetSpeed(gameScale));
     if (_moveAfterFire && _speedTimer >= _timeToMaxSpeed) _moveAfterFire = false;
 }
 

@@ -218,17 +218,28 @@ bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, glm::vec3& onMe
 }
 
 bool NavMesh::HasPath(glm::vec3 from, glm::vec3 to) const {
+    uint32_t endRef = 0;
+    int count = 0;
+    const dtStatus status = SearchPolys(from, to, endRef, count);
+    return dtStatusSucceed(status) && !dtStatusDetail(status, DT_PARTIAL_RESULT) && count > 0 &&
+           _polys[count - 1] == endRef;
+}
+
+bool NavMesh::HasPartialPath(glm::vec3 from, glm::vec3 to) const {
+    uint32_t endRef = 0;
+    int count = 0;
+    return dtStatusSucceed(SearchPolys(from, to, endRef, count)) && count > 0;
+}
+
+uint32_t NavMesh::SearchPolys(glm::vec3 from, glm::vec3 to, uint32_t& endRef, int& count) const {
     glm::vec3 start(0.0f);
     glm::vec3 end(0.0f);
     const dtPolyRef startRef = Locate(from, start);
-    const dtPolyRef endRef = Locate(to, end);
-    if (!startRef || !endRef) return false;
+    endRef = Locate(to, end);
+    count = 0;
+    if (!startRef || !endRef) return DT_FAILURE;
     _polys.resize(kMaxPathPolys);
-    int count = 0;
-    const dtStatus status =
-        _query->findPath(startRef, endRef, &start.x, &end.x, &Filter(), _polys.data(), &count, kMaxPathPolys);
-    return dtStatusSucceed(status) && !dtStatusDetail(status, DT_PARTIAL_RESULT) && count > 0 &&
-           _polys[count - 1] == endRef;
+    return _query->findPath(startRef, endRef, &start.x, &end.x, &Filter(), _polys.data(), &count, kMaxPathPolys);
 }
 
 void NavMesh::FindPath(glm::vec3 start, glm::vec3 end, Path& path) const {

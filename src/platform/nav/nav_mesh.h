@@ -43,6 +43,9 @@ public:
     bool SamplePosition(glm::vec3 point, float maxDistance, glm::vec3& onMesh) const;
     /// True when the mesh connects the points (each taken to the mesh within SnapDistance).
     bool HasPath(glm::vec3 from, glm::vec3 to) const;
+    /// True when a search from `from` finds a way towards `to` at all: to it, or, when it is cut off, to the
+    /// reachable point nearest to it (both points taken to the mesh within SnapDistance).
+    bool HasPartialPath(glm::vec3 from, glm::vec3 to) const;
     /// Searches from start to end and fills `path`; sets its Error when there is no way there.
     void FindPath(glm::vec3 start, glm::vec3 end, Path& path) const;
 
@@ -68,6 +71,8 @@ private:
     bool BuildTile(int x, int z, std::span<const NavObstacle> obstacles);
     /// The polygon nearest to `point` within SnapDistance, and the point moved onto it; 0 when none.
     uint32_t Locate(glm::vec3 point, glm::vec3& onMesh) const;
+    /// Searches the polygons from `from` to `to` into the scratch list; returns Detour's status.
+    uint32_t SearchPolys(glm::vec3 from, glm::vec3 to, uint32_t& endRef, int& count) const;
 
     NavMeshSettings _settings;
     NavTileBuilder _builder;

@@ -235,9 +235,11 @@ TEST_F(DrivingEnemyTest, DestinationsComeFromTheZoneEvenWhenNoneIsFarEnoughAndEa
     EXPECT_GT(enemy.WaitForNextPointTimer(), 4.9f) << "arrival draws a pause from (5, 5)";
     const glm::vec3 second = enemy.DestinationPoint();
     EXPECT_NE(first, second) << "the next destination is chosen on arrival, the pause follows it";
+    const RecordingWeapon& weapon = Weapon(enemy);
+    EXPECT_NEAR(glm::distance(weapon.TurretVector(), enemy.GetTransform().Forward()), 0.0f, 1e-5f)
+        << "on its way to the new point the tank is not pausing: the turret looks where the tank faces";
 
     // Pausing for 5 s: the idle turret swings into the +x/+z quarter and stays there.
-    const RecordingWeapon& weapon = Weapon(enemy);
     RunFrames(150, Clock::kFixedStepSeconds);
     ASSERT_TRUE(movement._reachedDestination());
     ASSERT_GT(enemy.WaitForNextPointTimer(), 0.0f) << "still pausing";

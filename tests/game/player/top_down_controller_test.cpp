@@ -33,9 +33,9 @@ TEST_F(TopDownControllerTest, SteeringTurnsTheBodyTowardsTheDirectionAndDrivesAl
     drive->UpdateInputFactor(0.5f);
     float previousYaw = 0.0f;
     for (int step = 0; step < 60; ++step) {
-        const glm::vec3 forward = Vec::Forward(body->Rotation());
         RunSteps(1);
-        // The velocity is set from the rotation the step started with.
+        // The velocity follows the body as this step turned it.
+        const glm::vec3 forward = Vec::Forward(body->Rotation());
         EXPECT_NEAR(glm::length(body->Velocity() - forward * 2.0f), 0.0f, 1e-4f) << "step " << step;
         const float yaw = Vec::Yaw(body->Rotation());
         EXPECT_GT(yaw, previousYaw);

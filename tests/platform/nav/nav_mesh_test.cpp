@@ -65,6 +65,8 @@ TEST_F(NavTest, ThereIsNoPathIntoASealedBox) {
     EXPECT_TRUE(inside.Error);
     EXPECT_TRUE(inside.Points.empty());
     EXPECT_FALSE(mesh.HasPath({2, 0, 2}, {12, 0, 12}));
+    EXPECT_TRUE(mesh.HasPartialPath({2, 0, 2}, {12, 0, 12})) << "a way to the outside of the box";
+    EXPECT_FALSE(mesh.HasPartialPath({2, 0, 2}, {60, 0, 60})) << "nowhere near the mesh";
     EXPECT_TRUE(mesh.HasPath({11, 0, 11}, {13, 0, 13})) << "the inside is walkable, only cut off";
     EXPECT_FALSE(Find(mesh, {2, 0, 2}, {20, 0, 20}).Error);
 }
