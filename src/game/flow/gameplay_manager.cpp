@@ -231,6 +231,16 @@ int GameplayManager::GetCrystalsForLevel() const {
     return level ? level->Reward() : 0;
 }
 
+std::vector<std::string> GameplayManager::GetCurrentMissionTankIcons() const {
+    std::vector<std::string> icons;
+    for (const Ref<Room>& room : _currentRooms) {
+        if (!room) continue;
+        for (const Ref<EnemyBase>& enemy : room->Enemies())
+            if (const EnemyBase* alive = enemy.Get()) icons.push_back(alive->Icon());
+    }
+    return icons;
+}
+
 void GameplayManager::OnShootButton() { PlayerInput::OnShootButton(GetCharacter()); }
 
 void GameplayManager::ResetInput() {

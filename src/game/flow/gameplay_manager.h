@@ -68,8 +68,13 @@ public:
     void AddCrystal(int amount);
     /// The reward of the level being played.
     int GetCrystalsForLevel() const;
+    /// The icons of the level's enemies, room by room in play order and each room's enemies in its order,
+    /// one per enemy with repeats kept (an enemy already destroyed has none).
+    std::vector<std::string> GetCurrentMissionTankIcons() const;
     void OnShootButton();
     void ResetInput();
+    /// Where the touch began in its first frame, else where it is now, pixels.
+    glm::vec2 GetTouchPosition(const TouchInfo& touchInfo) const { return PlayerInput::GetTouchPosition(touchInfo); }
 
     static void Describe(TypeBuilder<GameplayManager>& type);
 

@@ -72,9 +72,10 @@ void DropItem::OnCollected() {
 void DropItem::PlayArrivalEffects() {
     InstantiateParticleSystems();
     if (FeedbackPlayer* feedback = _onCollectFeedback.Get()) {
-        // Detached, so that its effects outlive the drop.
+        // Detached, so that its effects outlive the drop; it goes once they have played.
         feedback->GetTransform().SetParent(nullptr);
         feedback->Play(GetTransform().Position());
+        feedback->StartRoutine(DestroyAfter(Ref<GameObject>(feedback->GetGameObject()), feedback->Duration()));
     }
 }
 
@@ -90,6 +91,11 @@ void DropItem::InstantiateParticleSystems() {
 void DropItem::BeginRemoval() {
     _destroying = true;
     StartRoutine(DestroyNextFrame());
+}
+
+Routine DropItem::DestroyAfter(Ref<GameObject> object, float seconds) {
+    co_await Wait::Seconds(seconds);
+    if (GameObject* alive = object.Get()) Destroy(*alive);
 }
 
 Routine DropItem::DestroyNextFrame() {

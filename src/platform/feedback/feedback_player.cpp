@@ -1,5 +1,6 @@
 #include "platform/feedback/feedback_player.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/audio/sound_manager.h"
@@ -69,6 +70,14 @@ void FeedbackPlayer::Play(glm::vec3 position) {
                 break;
         }
     }
+}
+
+float FeedbackPlayer::Duration() const {
+    float longest = 0.0f;
+    for (const FeedbackEntry& entry : _feedbacks)
+        if (entry.Type == FeedbackEntry::Kind::ScalePunch || TakesHandler(entry.Type))
+            longest = std::max(longest, entry.Duration);
+    return longest;
 }
 
 void FeedbackPlayer::PlayPunch(size_t index) {

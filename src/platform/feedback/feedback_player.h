@@ -38,6 +38,9 @@ public:
     void Play(glm::vec3 position);
 
     const std::vector<FeedbackEntry>& Feedbacks() const { return _feedbacks; }
+    /// Seconds a Play keeps running: the longest scale punch, particles or shake (sounds and rumbles need
+    /// nothing of the player once started).
+    float Duration() const;
     /// Replaces the entries (code-built feedback); punches already running finish.
     void SetFeedbacks(std::vector<FeedbackEntry> feedbacks);
 

@@ -26,6 +26,17 @@ std::string RoomJson(const char* name, int id, float z, bool withEnemy) {
     return json + "}";
 }
 
+/// A room at `z` whose enemies carry these icons, in order.
+std::string RoomWithIcons(const char* name, int id, float z, const std::vector<std::string>& icons) {
+    std::string json = RoomJson(name, id, z, false);
+    json.pop_back();
+    json += R"(, "children": [)";
+    for (size_t i = 0; i < icons.size(); ++i)
+        json += (i ? ", " : "") + std::string(R"({"name": "Enemy", "components": [{"type": "Health"},
+            {"type": "EnemyBase", "fields": {"_icon": ")") + icons[i] + R"("}}]})";
+    return json + "]}";
+}
+
 class GameplayManagerTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
@@ -67,6 +78,13 @@ TEST_F(GameplayManagerTest, RoomsPlayInRoomIdOrderAndTheTankStartsAtTheStartPoin
     EXPECT_EQ(gameplay.CharacterObject()->GetTransform().Position(), glm::vec3(0, 0, -5));
     EXPECT_FALSE(gameplay.GameInProgress());  // until the first touch
     EXPECT_TRUE(gameplay.IsGamePausedAfterRoomChange);
+}
+
+TEST_F(GameplayManagerTest, TheMissionsTankIconsFollowThePlayOrderOfRoomsAndTheirEnemiesWithRepeats) {
+    GameplayManager& gameplay = Level(RoomWithIcons("Second", 2, 20, {"Boss", "Tank"}) + ", " +
+                                      RoomWithIcons("First", 1, 0, {"Tank", "Lobber", "Tank"}));
+    EXPECT_EQ(gameplay.GetCurrentMissionTankIcons(),
+              (std::vector<std::string>{"Tank", "Lobber", "Tank", "Boss", "Tank"}));
 }
 
 TEST_F(GameplayManagerTest, AClearedRoomOpensAndEnteringTheNextBandMovesTheRoomOnWithinATenthOfASecond) {

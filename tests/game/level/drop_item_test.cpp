@@ -94,6 +94,22 @@ TEST_F(DropItemTest, ACollectedDropSlidesAlongTheFloorToTheCollectorAndCreditsIt
     EXPECT_EQ(crystalsChanged, 1);
 }
 
+TEST_F(DropItemTest, TheCollectFeedbackOutlivesTheDropUntilItHasPlayedAndThenGoes) {
+    GameObject& drop = LoadOne(R"({"name": "Drop", "position": [1, 0, 0], "components": [{"type": "DropItem",
+        "fields": {"_collectAnimation": "TestDropSlide", "_onCollectFeedback": "Drop/Feedback"}}],
+        "children": [{"name": "Feedback", "components": [{"type": "FeedbackPlayer", "fields": {"_feedbacks": [
+            {"Kind": "Sound", "Clip": "Coin"}, {"Kind": "ScalePunch", "Duration": 0.5}]}}]}]})");
+    const Ref<GameObject> dropObject(drop);
+    const Ref<GameObject> feedback(drop.GetTransform().Find("Feedback")->GetGameObject());
+    drop.GetComponent<DropItem>()->Collect(tank->GetTransform(), false);
+    for (int frame = 0; frame < 60 && dropObject; ++frame) RunFrames(1);
+    ASSERT_FALSE(dropObject);
+    ASSERT_TRUE(feedback) << "its punch is still playing";
+    EXPECT_EQ(feedback->GetTransform().Parent(), nullptr);
+    RunFrames(30);
+    EXPECT_FALSE(feedback) << "nothing is left behind once the punch has played";
+}
+
 TEST_F(DropItemTest, ASecondCollectorChangesNothingAndTheDropIsCreditedOnce) {
     GameObject& other = LoadOne(R"({"name": "Other", "position": [10, 0, 10]})");
     DropItem& drop = MakeDrop<DropItem>("DropItem", "[4, 0, 0]");
