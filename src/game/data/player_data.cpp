@@ -164,7 +164,8 @@ void PlayerData::ApplyPlayerData(const PlayerData& other) {
 }
 
 void PlayerData::NewSave() {
-    PlayerData& record = *Slot();
+    // A reset may come before anything read the record.
+    PlayerData& record = Instance();
     record.ApplyPlayerData(GetNewSave());
     record.LastSavedTime = DateTimeBinary::UtcNow();
     record.Save(true);

@@ -24,7 +24,9 @@ void GameManager::LoadLevel(int levelIndex) {
     SceneManager& scenes = Engine::Get().Scenes();
     if (scenes.GetSceneByName(kLevelSelectScene)) scenes.UnloadSceneAsync(kLevelSelectScene);
     if (UIManager* views = Views()) ShowView(views->LoadingUi());
-    StartRoutine(LoadLevelRoutine(levelIndex));
+    // A second tap before the cover is done replaces the first: one level starts, once.
+    StopRoutine(_levelSelectLoad);
+    _levelSelectLoad = StartRoutine(LoadLevelRoutine(levelIndex));
 }
 
 Routine GameManager::LoadLevelRoutine(int levelIndex) {
@@ -46,6 +48,14 @@ void GameManager::StartGame() {
 }
 
 void GameManager::LoadLevelScene(int levelIndex) {
+    if (_loading) {
+        _queuedLevel = levelIndex;
+        return;
+    }
+    StartLoadingLevelScene(levelIndex);
+}
+
+void GameManager::StartLoadingLevelScene(int levelIndex) {
     const std::vector<LevelInfo>* levels = _levelsList ? &_levelsList->Levels() : nullptr;
     if (!levels || levels->empty()) {
         Log::Error("GameManager has no levels to load");
@@ -54,7 +64,6 @@ void GameManager::LoadLevelScene(int levelIndex) {
     const LevelInfo& level =
         levelIndex >= 0 && levelIndex < static_cast<int>(levels->size()) ? (*levels)[levelIndex] : levels->front();
 
-    const int generation = ++_loadGeneration;
     SceneManager& scenes = Engine::Get().Scenes();
     Ref<GameManager> self(this);
     if (_prevLevelInfo) {
@@ -67,8 +76,8 @@ void GameManager::LoadLevelScene(int levelIndex) {
         auto unload = scenes.GetSceneByName(oldScene) ? scenes.UnloadSceneAsync(oldScene) : nullptr;
         // A scene that is not open (it failed to load) has nothing to wait for.
         if (unload) {
-            unload->OnCompleted([self, generation](SceneOperation&) {
-                if (GameManager* manager = self.Get()) manager->OnUnloadOperationCompleted(generation);
+            unload->OnCompleted([self](SceneOperation&) {
+                if (GameManager* manager = self.Get()) manager->OnUnloadOperationCompleted();
             });
         } else {
             _unloadOperationCompleted = true;
@@ -80,28 +89,34 @@ void GameManager::LoadLevelScene(int levelIndex) {
     }
     auto load = scenes.LoadSceneAsync(level.SceneName(), LoadSceneMode::Additive);
     if (!load) return;  // the name is not in the build list: logged, and nothing is initialised
-    load->OnCompleted([self, generation](SceneOperation& operation) {
-        if (GameManager* manager = self.Get()) manager->OnLoadOperationComplete(generation, operation.Failed());
+    _loading = true;
+    load->OnCompleted([self](SceneOperation& operation) {
+        if (GameManager* manager = self.Get()) manager->OnLoadOperationComplete(operation.Failed());
     });
 }
 
-void GameManager::OnLoadOperationComplete(int generation, bool failed) {
-    if (generation != _loadGeneration) return;
-    if (failed) {
+void GameManager::OnLoadOperationComplete(bool failed) {
+    if (failed)
         Log::Error("Level scene '{}' could not be loaded", _prevLevelInfo ? _prevLevelInfo->SceneName() : "");
+    _loadFailed = failed;
+    _loadOperationCompleted = true;
+    if (_unloadOperationCompleted) FinishLoading();
+}
+
+void GameManager::OnUnloadOperationCompleted() {
+    _unloadOperationCompleted = true;
+    if (_loadOperationCompleted) FinishLoading();
+}
+
+void GameManager::FinishLoading() {
+    _loading = false;
+    if (_queuedLevel) {
+        const int next = *_queuedLevel;
+        _queuedLevel.reset();
+        StartLoadingLevelScene(next);
         return;
     }
-    _loadOperationCompleted = true;
-    if (_unloadOperationCompleted) InitializeWhenBothDone();
-}
-
-void GameManager::OnUnloadOperationCompleted(int generation) {
-    if (generation != _loadGeneration) return;
-    _unloadOperationCompleted = true;
-    if (_loadOperationCompleted) InitializeWhenBothDone();
-}
-
-void GameManager::InitializeWhenBothDone() {
+    if (_loadFailed) return;
     GameplayManager* gameplay = GameplayManager::Instance();
     if (!gameplay) return;
     Ref<GameManager> self(this);

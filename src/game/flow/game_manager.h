@@ -1,6 +1,8 @@
 #pragma once
 // Decides which level is on screen: loads a level's scene next to the game scene, unloads the previous one, has
 // the gameplay manager initialise the level once both are done, and advances, restarts or resets on request.
+#include <optional>
+
 #include "game/flow/levels_list.h"
 #include "game/flow/singleton.h"
 #include "platform/data/data_asset.h"
@@ -37,10 +39,13 @@ public:
 
 private:
     Routine LoadLevelRoutine(int levelIndex);
+    /// Starts the level's load, or, while another is under way, keeps it to start when that one is done.
     void LoadLevelScene(int levelIndex);
-    void OnLoadOperationComplete(int generation, bool failed);
-    void OnUnloadOperationCompleted(int generation);
-    void InitializeWhenBothDone();
+    void StartLoadingLevelScene(int levelIndex);
+    void OnLoadOperationComplete(bool failed);
+    void OnUnloadOperationCompleted();
+    /// Both operations are done: the level is initialised, unless a newer request replaces it first.
+    void FinishLoading();
     /// Keeps the record's progress counters when advancing; they do not choose the scene.
     void AdvanceProgressCounters();
 
@@ -49,8 +54,12 @@ private:
     const LevelInfo* _prevLevelInfo = nullptr;
     bool _unloadOperationCompleted = false;
     bool _loadOperationCompleted = false;
-    /// Which load the completions belong to, so a late completion of a superseded load changes nothing.
-    int _loadGeneration = 0;
+    bool _loadFailed = false;
+    /// A load and an unload are under way. Loads never overlap, so exactly one level scene ends up open.
+    bool _loading = false;
+    /// The latest level asked for while loading; it replaces the level being loaded once that is done.
+    std::optional<int> _queuedLevel;
+    RoutineHandle _levelSelectLoad;
 };
 
 }  // namespace tank::game

@@ -94,6 +94,13 @@ TEST_F(PlayerDataTest, AFirstStartWritesANewPlayersRecordOf61Bytes) {
     }
 }
 
+TEST_F(PlayerDataTest, AResetBeforeTheRecordWasReadWritesANewPlayersRecord) {
+    WriteFile(Record(1, {{29, 7}}));  // at level 7
+    PlayerData::NewSave();
+    EXPECT_EQ(PlayerData::Instance().LevelNumber, 1);
+    EXPECT_EQ(FileBytes()[29], 1);
+}
+
 TEST_F(PlayerDataTest, DamagedOrNewerFilesResetTheRecordButVersionZeroAndLongFilesAreRead) {
     struct Case {
         const char* name;

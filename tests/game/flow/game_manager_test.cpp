@@ -2,6 +2,8 @@
 // progress counters kept in the save file and preferences.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/gameplay_manager.h"
@@ -122,6 +124,39 @@ TEST_F(GameManagerTest, ClearDataResetsTheRecordAndMovesOnOneLevelFallingBackToT
     EXPECT_EQ(OpenScenes(), (Names{"FlowGame", "FlowLevel1"}));  // no level 3: the first is loaded
     EXPECT_EQ(PlayerData::Instance().LevelCount, 1);
     EXPECT_EQ(PlayerData::Instance().GetCrystalsCount(), 7);
+}
+
+struct OverlapCase {
+    const char* Name;
+    std::function<void(GameManager&)> Requests;
+    const char* ExpectedScene;
+    int ExpectedLevelStarts;
+};
+
+TEST_F(GameManagerTest, LoadsThatOverlapLeaveExactlyTheLatestLevelOpenAndInitialisedOnce) {
+    const OverlapCase cases[] = {
+        {"two level-select taps in one frame", [](GameManager& m) { m.LoadLevel(0); m.LoadLevel(1); }, "FlowLevel2", 1},
+        {"two advances in one frame", [this](GameManager& m) { m.LoadLevel(0); RunFrames(40); m.NextLevelNew(); m.NextLevelNew(); },
+         "FlowLevel3", 2},
+        {"a reset during a load", [this](GameManager& m) { m.LoadLevel(0); RunFrames(40); m.NextLevelNew(); m.ClearData(); },
+         "FlowLevel3", 1},
+        {"two restarts in one frame", [this](GameManager& m) { m.LoadLevel(0); RunFrames(40); m.RestartNew(); m.RestartNew(); },
+         "FlowLevel1", 2},
+    };
+    for (const OverlapCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        PlayerData::NewSave();  // the save file outlives the cases
+        row.Requests(*manager);
+        RunFrames(45);
+        EXPECT_EQ(OpenScenes(), (Names{"FlowGame", row.ExpectedScene}));
+        EXPECT_EQ(GameplayManager::Instance()->CurrentRooms().size(), 1u) << "rooms gathered from one scene";
+        std::vector<GameObject*> tanks;
+        FindGameObjectsWithTag("Player", tanks);
+        EXPECT_EQ(tanks.size(), 1u);
+        EXPECT_EQ(PlayerData::Instance().LevelCount, row.ExpectedLevelStarts) << "initialised once per level played";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(GameManagerTest, ClosingTheSettingsSetsTheGameInProgress) {
