@@ -58,7 +58,8 @@ T* Singleton<T>::Instance() {
         return nullptr;
     }
     std::lock_guard<std::mutex> guard(Lock);
-    if (T* existing = _instance.Get()) return existing;
+    // One that is going (its scene was just replaced) is not the one in use.
+    if (T* existing = _instance.Get(); existing && !existing->IsDestroying()) return existing;
 
     std::vector<T*> found;
     FindObjectsOfType<T>(found);
