@@ -24,6 +24,7 @@
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preference_store.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/touch_detector.h"
 
 namespace tank::game {
@@ -169,6 +170,8 @@ void GameplayManager::FrameStep() {
     Character* character = GetCharacter();
     _playerInput.HandlePlayerInput3(touch, stick, character);
     _playerInput.HandleTurretTarget(touch, stick, character);
+    // The release has been acted on: a later tap elsewhere must not read the old aim again.
+    if (joystick && touch.InProgress && touch.Phase == TouchPhase::Ended) joystick->ForgetLastDirection();
 
     if (!_currentRoomCompleted) CheckRoomCompletion();
 }

@@ -29,6 +29,8 @@ public:
     glm::vec2 Direction();
     /// The last direction that was not zero (kept after release); zero before the first use.
     glm::vec2 LastDirection();
+    /// The release has been acted on: LastDirection reads zero until the stick is pushed again.
+    void ForgetLastDirection() { _lastDirection = glm::vec2(0.0f); }
     /// Deflected now by any source.
     bool IsHeld();
     /// A pointer is dragging it.
@@ -46,6 +48,8 @@ public:
     void SetDeadZone(float deadZone) { _deadZone = deadZone; }
     void SetSources(bool keyboard, bool gamepad);
 
+    /// The game reads a drag of the stick as a touch too.
+    bool SharesGestures() const override { return true; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

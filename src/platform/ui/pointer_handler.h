@@ -25,6 +25,8 @@ public:
 
     /// False: presses on it do nothing and go no further (a disabled button still hides what is under it).
     virtual bool IsInteractable() const { return true; }
+    /// A press on it still counts as a touch for a touch detector that leaves the UI alone (an on-screen stick).
+    virtual bool SharesGestures() const { return false; }
     virtual void OnPointerDown(const PointerEvent&) {}
     /// The pointer moved while held; sent to the handler it went down on, wherever it is now.
     virtual void OnDrag(const PointerEvent&) {}

@@ -115,9 +115,13 @@ bool UiSystem::IsOverUi(glm::vec2 pointer) {
 }
 
 bool UiSystem::IsPointerCaptured(int64_t pointerId) const {
-    if (pointerId == kMouseId) return _mouse.Down && _mouse.OnUi;
+    const auto captured = [this](const Pointer& pointer) {
+        const bool held = pointer.Down || pointer.ReleasedFrame == _engine.GetClock().FrameCount();
+        return held && pointer.OnUi && !pointer.Shared;
+    };
+    if (pointerId == kMouseId) return captured(_mouse);
     for (const Pointer& touch : _touches)
-        if (touch.Id == pointerId) return touch.Down && touch.OnUi;
+        if (touch.Id == pointerId) return captured(touch);
     return false;
 }
 
@@ -150,6 +154,7 @@ void UiSystem::Press(Pointer& pointer, glm::vec2 at) {
     PointerHandler* events = AsHandler(handler);
     const bool live = events && events->IsInteractable() && CanvasGroup::InteractableAt(handler->GetGameObject());
     pointer.Pressed = Ref<Component>(live ? handler : nullptr);
+    pointer.Shared = live && events->SharesGestures();
     Select(live && events->Selectable() ? handler : nullptr);
     if (live) events->OnPointerDown(EventFor(pointer, at));
 }
@@ -164,6 +169,7 @@ void UiSystem::Release(Pointer& pointer, glm::vec2 at, bool click) {
     Drag(pointer, at);
     const Ref<Component> pressed = pointer.Pressed;
     pointer.Down = false;
+    pointer.ReleasedFrame = _engine.GetClock().FrameCount();
     pointer.Pressed.Reset();
     PointerHandler* events = AsHandler(pressed.Get());
     if (!events) return;
@@ -205,6 +211,8 @@ void UiSystem::DispatchMouse(float screenHeight) {
 
 void UiSystem::DispatchTouches(float screenHeight) {
     const Input& input = Input::Get();
+    // Touches that ended last frame go now: the frame they ended in still asks about them.
+    std::erase_if(_touches, [](const Pointer& pointer) { return !pointer.Down; });
     for (const Touch& touch : input.Touches()) {
         const glm::vec2 at = ScreenFromPointer(touch.Position, screenHeight);
         Pointer& pointer = TouchPointer(touch.Id);
@@ -224,7 +232,6 @@ void UiSystem::DispatchTouches(float screenHeight) {
                 break;
         }
     }
-    std::erase_if(_touches, [](const Pointer& pointer) { return !pointer.Down; });
 }
 
 void UiSystem::BuildOverlay(glm::ivec2, OverlayDrawList& out) {

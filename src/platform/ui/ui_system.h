@@ -55,7 +55,8 @@ public:
     Graphic* Raycast(glm::vec2 screenPoint);
     /// A pointer at `pointer` (Input's pixels, top left) would land on the UI.
     bool IsOverUi(glm::vec2 pointer);
-    /// The pointer's gesture began on the UI (so the game should leave it alone); false when it is not down.
+    /// The pointer's gesture began on the UI and is the UI's own (so the game should leave it alone): while it
+    /// is down and in the frame it ends. A press on a handler that shares its gestures is not captured.
     bool IsPointerCaptured(int64_t pointerId) const;
 
     /// The widget holding the keyboard focus, or nullptr.
@@ -71,6 +72,8 @@ private:
         int64_t Id = kMouseId;
         bool Down = false;
         bool OnUi = false;
+        bool Shared = false;            // went down on a handler that shares its gestures
+        int64_t ReleasedFrame = -1;
         Ref<Component> Pressed;  // the handler it went down on
         glm::vec2 PressPosition{0.0f};
         glm::vec2 Last{0.0f};

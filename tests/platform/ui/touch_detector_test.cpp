@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "ui_fixture.h"
 
 namespace tank::testing {
@@ -108,19 +109,37 @@ TEST_F(TouchDetectorTest, ItKeepsStartAndCurrentPositionsAndTheApplicationPausin
     EXPECT_FALSE(detector.HasTouch()) << "the finger still down does not come back";
 }
 
-TEST_F(TouchDetectorTest, WithIgnoreUiAGestureBeginningOnTheUiIsLeftToIt) {
-    GameObject& canvas = MakeCanvas();
-    MakeUi("Button", canvas, {200, 200}, {0, 0}).AddComponent<ui::Image>();
-    ui::TouchDetector& detector = GameObject::Create("Swipe").AddComponent<ui::TouchDetector>();
-    detector.SetIgnoreUi(true);
-    const int64_t frame = NextFrame();
-    Script.At(frame, TouchEvent(1, TouchPhase::Began, Pointer({640, 360})));
-    Script.At(frame + 1, TouchEvent(2, TouchPhase::Began, Pointer({100, 100})));
-    RunFrames(1);
-    EXPECT_FALSE(detector.HasTouch());
-    RunFrames(1);
-    ASSERT_TRUE(detector.HasTouch());
-    EXPECT_EQ(detector.PointerId(), 2);
+TEST_F(TouchDetectorTest, WithIgnoreUiAGestureBeginningOnTheUiIsLeftToItUnlessTheWidgetSharesIt) {
+    struct Row {
+        const char* Name;
+        glm::vec2 At;
+        bool QuickTap;  // down and up within one frame
+        bool SeenByTheDetector;
+    };
+    const Row rows[] = {
+        {"a press on a button", {400, 360}, false, false},
+        {"a tap on a button within one frame", {400, 360}, true, false},
+        {"a press on the stick, which shares its gestures", {900, 360}, false, true},
+        {"a press on the 3D view", {100, 100}, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        GameObject& canvas = MakeCanvas();
+        MakeUi("Button", canvas, {200, 200}, {-240, 0}).AddComponent<ui::Image>();
+        GameObject& stick = MakeUi("Stick", canvas, {200, 200}, {260, 0});
+        stick.AddComponent<ui::Image>();
+        stick.AddComponent<ui::Joystick>();
+        ui::TouchDetector& detector = GameObject::Create("Swipe").AddComponent<ui::TouchDetector>();
+        detector.SetIgnoreUi(true);
+        const int64_t frame = NextFrame();
+        MouseTo(frame, row.At);
+        MouseButton(frame, true);
+        MouseButton(row.QuickTap ? frame : frame + 1, false);
+        RunFrames(1);
+        EXPECT_EQ(detector.HasTouch(), row.SeenByTheDetector);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
