@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include <limits>
+
 #include "app/runner.h"
 #include "platform/storage/persistent_data.h"
 
@@ -12,7 +14,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--seed", options.Seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--data-dir", options.DataDir, "Folder for the save file and preferences");
     cli.add_option("--assets", options.AssetsDir, "Folder holding the game's scenes and templates");
-    cli.add_option("--scene", options.Scene, "Scene to start in (a name from the build list)");
+    auto* scene = cli.add_option("--scene", options.Scene, "Scene to start in (a name from the build list)");
+    cli.add_option("--level", options.Level, "Start in the game scene, straight into level N (1 is the first)")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->excludes(scene);
     auto* frames = cli.add_option("--frames", options.Frames, "Run this many frames, then quit")->check(CLI::PositiveNumber);
     cli.add_option("--seconds", options.Seconds, "Run this many seconds of game time, then quit")
         ->check(CLI::PositiveNumber)

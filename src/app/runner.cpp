@@ -1,5 +1,6 @@
 #include "app/runner.h"
 #include "app/desktop_host.h"
+#include "app/start_scene.h"
 
 #include <chrono>
 
@@ -94,9 +95,8 @@ int Run(const Options& options) {
     // After Input, so widgets react to this frame's input; it draws into the renderer's overlay.
     ui::UiSystem ui(engine, &renderer);
     if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);
-    const bool loaded = options.Scene.empty() ? engine.Scenes().LoadScene(0) != nullptr
-                                              : engine.Scenes().LoadScene(options.Scene) != nullptr;
-    if (!loaded) return 1;
+    StartScene start(options);
+    if (!start.Load(engine)) return 1;
 
     // With a window, frames follow the display and last as long as they really took.
     const Clock& clock = engine.GetClock();
@@ -107,6 +107,7 @@ int Run(const Options& options) {
         if (options.Frames && clock.FrameCount() >= *options.Frames) break;
         if (options.Seconds && clock.UnscaledTime() + 1e-9 >= *options.Seconds) break;
         engine.RunFrame(frameSeconds);
+        start.AfterFrame(engine);
         if (window) {
             const Steady::time_point now = Steady::now();
             frameSeconds = std::chrono::duration<float>(now - frameStart).count();

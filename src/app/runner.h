@@ -13,6 +13,8 @@ struct Options {
     std::filesystem::path DataDir;
     std::filesystem::path AssetsDir;
     std::string Scene;
+    /// One-based: the game scene goes straight into this level, as a tap on level select would.
+    std::optional<int> Level;
     std::optional<int64_t> Frames;
     std::optional<double> Seconds;
     std::string LogLevel = "info";

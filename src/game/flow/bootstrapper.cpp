@@ -2,6 +2,7 @@
 
 #include "game/data/player_data.h"
 #include "game/flow/dynamic_resolution_scaling.h"
+#include "game/flow/scene_names.h"
 #include "platform/data/component_registration.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/scene_manager.h"
@@ -29,7 +30,7 @@ void Bootstrapper::PrivacyAndTermsAccepted(bool buttonClicked) {
         record.PrivacyAndTermsAccepted = true;
         record.Save(false);
     }
-    Engine::Get().Scenes().LoadScene("levelSel", LoadSceneMode::Additive);
+    Engine::Get().Scenes().LoadScene(SceneNames::kLevelSelect, LoadSceneMode::Additive);
 }
 
 void Bootstrapper::OnApplicationPause(bool paused) {

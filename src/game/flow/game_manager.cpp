@@ -4,6 +4,7 @@
 #include "game/data/preference_keys.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/flow/in_game_events.h"
+#include "game/flow/scene_names.h"
 #include "game/flow/ui_manager.h"
 #include "game/util/array_extensions.h"
 #include "platform/data/component_registration.h"
@@ -13,7 +14,6 @@
 
 namespace tank::game {
 namespace {
-constexpr const char* kLevelSelectScene = "levelSel";
 constexpr float kLoadingCoverSeconds = 0.5f;
 
 UIManager* Views() { return UIManager::Instance(); }
@@ -22,7 +22,7 @@ UIManager* Views() { return UIManager::Instance(); }
 void GameManager::LoadLevel(int levelIndex) {
     curLevel = levelIndex;
     SceneManager& scenes = Engine::Get().Scenes();
-    if (scenes.GetSceneByName(kLevelSelectScene)) scenes.UnloadSceneAsync(kLevelSelectScene);
+    if (scenes.GetSceneByName(SceneNames::kLevelSelect)) scenes.UnloadSceneAsync(SceneNames::kLevelSelect);
     if (UIManager* views = Views()) ShowView(views->LoadingUi());
     // A second tap before the cover is done replaces the first: one level starts, once.
     StopRoutine(_levelSelectLoad);
@@ -126,6 +126,7 @@ void GameManager::FinishLoading() {
 }
 
 void GameManager::OnLevelInitialized() {
+    if (_prevLevelInfo) Log::Info("Level {} ready: {}", curLevel + 1, _prevLevelInfo->SceneName());
     if (UIManager* views = Views()) {
         HideView(views->LoadingUi());
         ShowView(views->MovementTutorUi());

@@ -38,10 +38,12 @@ void levelSelCanvas::SetUpButton(Transform& button, int levelIndex, int highest)
     if (button.ChildCount() > 1) button.GetChild(1).GetGameObject().SetActive(locked);
     if (locked) return;
     if (auto* click = button.GetGameObject().GetComponent<ui::Button>())
-        click->AddListener([levelIndex] {
-            ADSS::Ins().ShowCustomAd();
-            if (GameManager* manager = GameManager::Instance()) manager->LoadLevel(levelIndex);
-        });
+        click->AddListener([levelIndex] { PlayLevel(levelIndex); });
+}
+
+void levelSelCanvas::PlayLevel(int levelIndex) {
+    ADSS::Ins().ShowCustomAd();
+    if (GameManager* manager = GameManager::Instance()) manager->LoadLevel(levelIndex);
 }
 
 void levelSelCanvas::Describe(TypeBuilder<levelSelCanvas>& type) {

@@ -21,6 +21,8 @@ public:
     ui::Sprite b = ui::Sprite::RoundedRect;
 
     void Start() override;
+    /// What a tap on an open level's button does: the advertisement call, then the level at `levelIndex`.
+    static void PlayLevel(int levelIndex);
 
     static void Describe(TypeBuilder<levelSelCanvas>& type);
 
