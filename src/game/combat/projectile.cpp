@@ -86,7 +86,7 @@ void Projectile::SetShooter(GameObject& shooter) {
 void Projectile::FixedUpdate() {
     if (!_released) return;
     // Checked where the last step left the bullet: the trigger contacts of that step were seen there too.
-    if (!_clearOfShooter) _clearOfShooter = !TouchesShooter();
+    if (!_clearOfShooter) _clearOfShooter = HasLeftShooter();
     const GameplayManager* gameplay = GameplayManager::Instance();
     if (!gameplay || !gameplay->GameInProgress()) return;
 
@@ -108,6 +108,15 @@ void Projectile::FixedUpdate() {
         transform.SetPosition(moved);
     }
     if (glm::distance(moved, _initialPosition) > kMaxRange) DestroyProjectile();
+}
+
+bool Projectile::HasLeftShooter() {
+    const GameObject* shooter = _shooter.Get();
+    if (!shooter) return true;
+    // Fired the moment the aim swung round, it may first fly back across its own tank: not out yet.
+    const glm::vec3 away = GetTransform().Position() - shooter->GetTransform().Position();
+    if (glm::dot(glm::vec2(away.x, away.z), glm::vec2(_currentDirection.x, _currentDirection.z)) <= 0.0f) return false;
+    return !TouchesShooter();
 }
 
 bool Projectile::TouchesShooter() {

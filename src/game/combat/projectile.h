@@ -42,8 +42,9 @@ public:
     void Shoot(glm::vec3 initialPosition, glm::vec3 direction, int damage, bool isPlayersBullet);
     /// Ends the bullet once: gives a player's bullet back, plays the end feedback, removes the object next frame.
     void DestroyProjectile();
-    /// The tank that fires this bullet: the bullet passes through its colliders until it has left them once,
-    /// so that a bullet born touching its own tank does not hit it; one that comes back later does.
+    /// The tank that fires this bullet: the bullet passes through its colliders until it has left them once
+    /// (out of them and heading away), so that a bullet born touching its own tank, or fired back across it,
+    /// does not hit it; one that comes back later off a wall does.
     void SetShooter(GameObject& shooter);
 
     /// Fired by the player's tank.
@@ -74,6 +75,8 @@ private:
     void Collide(Collider& other);
     bool IsIgnored(const Collider& other) const;
     bool BelongsToShooter(const Collider& other) const;
+    /// Out of the shooter's colliders and heading away from it: from then on the shooter can be hit.
+    bool HasLeftShooter();
     /// True while the bullet's own collider still touches one of the shooter's.
     bool TouchesShooter();
     /// The step's displacement, replaced by a move straight at the first target inside the homing cone.

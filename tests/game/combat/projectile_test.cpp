@@ -168,6 +168,8 @@ TEST_F(ProjectileTest, ABulletStillFliesAtAHundredMetresAndEndsInTheStepThatTake
 
 struct ShooterCase {
     const char* Name;
+    glm::vec3 Start;
+    glm::vec3 Direction;
     bool FiredByTheTank;
     bool WallAhead;
     int ExpectedHealth;
@@ -175,9 +177,11 @@ struct ShooterCase {
 
 TEST_F(ProjectileTest, ABulletPassesOutOfTheTankThatFiredItButHurtsItWhenItComesBack) {
     const ShooterCase cases[] = {
-        {"born touching its shooter, it flies out and leaves it unhurt", true, false, 2},
-        {"the same bullet fired by anyone else hits the tank at once", false, false, 1},
-        {"once out, it hurts its shooter when it bounces back off a wall", true, true, 1},
+        // The box reaches 0.5 m ahead; a 0.2 m sphere at 0.6 m overlaps it.
+        {"born touching its shooter, it flies out and leaves it unhurt", {0, 0, 0.6f}, {0, 0, 1}, true, false, 2},
+        {"the same bullet fired by anyone else hits the tank at once", {0, 0, 0.6f}, {0, 0, 1}, false, false, 1},
+        {"fired back across its shooter from clear of it, it passes through", {0, 0, 1.5f}, {0, 0, -1}, true, false, 2},
+        {"once out, it hurts its shooter when it bounces back off a wall", {0, 0, 0.6f}, {0, 0, 1}, true, true, 1},
     };
     for (const ShooterCase& row : cases) {
         SCOPED_TRACE(row.Name);
@@ -185,10 +189,9 @@ TEST_F(ProjectileTest, ABulletPassesOutOfTheTankThatFiredItButHurtsItWhenItComes
         GameObject& tank = LoadOne(R"({"name": "Shooter", "layer": "Enemy", "components": [
             {"type": "BoxCollider", "fields": {"_size": [1, 1, 1]}}, {"type": "Health", "fields": {"_health": 2}}]})");
         if (row.WallAhead) MakeWall({0.0f, 0.0f, 4.0f}, {10.0f, 2.0f, 1.0f});
-        // The box reaches 0.5 m ahead; the bullet's 0.2 m sphere at 0.6 m overlaps it.
-        Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.6f}, R"("_ricochetTimes": 1)");
+        Projectile& bullet = MakeBullet(row.Start, R"("_ricochetTimes": 1)");
         if (row.FiredByTheTank) bullet.SetShooter(tank);
-        FireForward(bullet);
+        bullet.Shoot(row.Start, row.Direction, 1, false);
         RunSteps(60);
         EXPECT_EQ(tank.GetComponent<Health>()->CurrentHealth(), row.ExpectedHealth);
         TearDown();

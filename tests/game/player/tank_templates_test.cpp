@@ -1,22 +1,31 @@
 // The shipped tank templates: wherever the turret points, every muzzle starts its bullet clear of the tank's
-// own colliders, so that no shot is born touching the tank that fires it.
+// own colliders, so that no shot is born touching the tank that fires it; and the player's tank, aimed any way
+// and fired before its turret has caught up with the aim, never shoots itself.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/combat/health.h"
 #include "game/enemies/enemy_shooting.h"
+#include "game/flow/gameplay_manager.h"
 #include "game/flow/singleton.h"
 #include "game/player/character.h"
+#include "platform/data/scene_loader.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
+#include "platform/physics/collision_matrix.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/scene_graph.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
 
 namespace tank::game {
@@ -83,6 +92,42 @@ TEST(ShippedTankTemplatesTest, EveryMuzzleStartsItsBulletClearOfItsOwnTankWherev
         }
     }
     EXPECT_GE(armedTanks, 7) << "the player's tank and six kinds of enemy";
+}
+
+TEST(ShippedTankTemplatesTest, ThePlayersTankNeverShootsItselfHoweverFarTheAimSwingsBeforeTheShot) {
+    Singleton<>::Quitting = false;
+    Layers::Reset();
+    CollisionMatrix::Reset();
+    ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
+    ASSERT_TRUE(CollisionMatrix::Load(kAssets / "layers.json"));
+    Engine engine(Engine::Settings{kAssets, 7});
+    const nlohmann::json scene = {{"objects", {{{"name", "Managers"}, {"components", {
+        {{"type", "GameplayManager"}, {"fields", {{"_characterTemplate", "PlayerTank"}}}}}}}}}};
+    Result<LoadedObjects> loaded = SceneLoader::LoadJson(scene, "managers", engine.Templates());
+    ASSERT_TRUE(loaded) << loaded.Message();
+    for (auto& root : loaded->Roots) SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine.Scenes().ActiveScene()));
+    GameplayManager& gameplay = *GameplayManager::Instance();
+    // Open ground, no walls: nothing can bounce a bullet back, so any hit is a self-hit.
+    for (int aim = 0; aim < 360; aim += 10) {
+        for (int heldFrames : {1, 6, 12}) {
+            gameplay.InitializeLevel(nullptr);
+            gameplay.SetGameInProgress(true);
+            Character& tank = *gameplay.GetCharacter();
+            const Ref<Health> health(tank.GetGameObject().GetComponent<Health>());
+            engine.RunFrame(1.0f / 60.0f);
+            const float radians = glm::radians(float(aim));
+            for (int frame = 0; frame < heldFrames; ++frame) {
+                tank.TurretLookAt({std::sin(radians), 0.0f, std::cos(radians)}, 1.0f);
+                engine.RunFrame(1.0f / 60.0f);
+            }
+            tank.Shoot(glm::vec3(0.0f));
+            for (int frame = 0; frame < 20; ++frame) engine.RunFrame(1.0f / 60.0f);
+            EXPECT_TRUE(health && health->CurrentHealth() > 0)
+                << "aim " << aim << " degrees off the hull, fired after " << heldFrames << " frames";
+            gameplay.DeinitializeLevel();
+            engine.RunFrame(1.0f / 60.0f);
+        }
+    }
 }
 
 }  // namespace
