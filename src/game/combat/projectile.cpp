@@ -56,12 +56,12 @@ void Projectile::Initialize() {
 }
 
 void Projectile::OnEnable() {
-    Engine::Get().Events().Register(InGameEvents::DeinitializeLevel, this, &Projectile::OnDeinitializeLevel);
+    _levelTeardown = Engine::Get().Events().Subscribe(InGameEvents::DeinitializeLevel, this, &Projectile::OnDeinitializeLevel);
     if (ChildTrigger* box = _damageBox.Get()) box->TriggerEntered.Add(this, [this](Collider& other) { OnTriggerEnter(other); });
 }
 
 void Projectile::OnDisable() {
-    Engine::Get().Events().Unregister(InGameEvents::DeinitializeLevel, this, &Projectile::OnDeinitializeLevel);
+    _levelTeardown.Reset();
     if (ChildTrigger* box = _damageBox.Get()) box->TriggerEntered.Remove(this);
 }
 

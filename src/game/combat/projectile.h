@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/events/event_bus.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
@@ -116,6 +117,7 @@ private:
     std::vector<Ref<Collider>> _ignoredColliders;
     bool _isPlayersProjectile = false;
     std::array<Collider*, 10> _snapCheckResult{};
+    Subscription _levelTeardown;
     Ref<GameObject> _shooter;
     bool _clearOfShooter = true;
     std::array<Collider*, 10> _shooterCheckResult{};

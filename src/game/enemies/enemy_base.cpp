@@ -36,15 +36,14 @@ void EnemyBase::Awake() {
 
 void EnemyBase::OnEnable() {
     EventBus& events = Engine::Get().Events();
-    events.Register(InGameEvents::LevelComplete, this, &EnemyBase::OnLevelComplete);
-    events.Register(InGameEvents::LevelStarted, this, &EnemyBase::OnLevelStarted);
+    _levelComplete = events.Subscribe(InGameEvents::LevelComplete, this, &EnemyBase::OnLevelComplete);
+    _levelStarted = events.Subscribe(InGameEvents::LevelStarted, this, &EnemyBase::OnLevelStarted);
     if (Health* health = _health.Get()) health->OnDeath.Add(this, [this] { OnDeath(); });
 }
 
 void EnemyBase::OnDisable() {
-    EventBus& events = Engine::Get().Events();
-    events.Unregister(InGameEvents::LevelComplete, this, &EnemyBase::OnLevelComplete);
-    events.Unregister(InGameEvents::LevelStarted, this, &EnemyBase::OnLevelStarted);
+    _levelComplete.Reset();
+    _levelStarted.Reset();
     if (Health* health = _health.Get()) health->OnDeath.Remove(this);
 }
 

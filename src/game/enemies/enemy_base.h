@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/enemies/player_detection.h"
+#include "platform/events/event_bus.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/object.h"
@@ -102,6 +103,8 @@ private:
     glm::vec3 _idleTurretDirection{0.0f};
     glm::vec3 _idleTurretDestinationDirection{0.0f};
     PlayerDetection _detection;
+    Subscription _levelComplete;
+    Subscription _levelStarted;
 };
 
 }  // namespace tank::game

@@ -19,17 +19,13 @@ namespace tank::game {
 void EnemyManager::OnAwake() { _currentEnemies.clear(); }
 
 void EnemyManager::OnEnable() {
-    EventBus& events = Engine::Get().Events();
-    // Kept while disabled too, so enemies still follow the camera; re-enabling must not add a second handler.
-    events.Unregister(InGameEvents::OnCameraPositionChanged, this, &EnemyManager::OnCameraPositionChanged);
-    events.Register(InGameEvents::OnCameraPositionChanged, this, &EnemyManager::OnCameraPositionChanged);
+    // Kept while disabled too, so enemies still follow the camera; re-enabling replaces it, never adds one.
+    _cameraMoves = Engine::Get().Events().Subscribe(InGameEvents::OnCameraPositionChanged, this,
+                                                    &EnemyManager::OnCameraPositionChanged);
     UpdateCurrentEnemies();
 }
 
-void EnemyManager::OnDestroy() {
-    Engine::Get().Events().Unregister(InGameEvents::OnCameraPositionChanged, this,
-                                      &EnemyManager::OnCameraPositionChanged);
-}
+void EnemyManager::OnDestroy() { _cameraMoves.Reset(); }
 
 void EnemyManager::UpdateCurrentEnemies() {
     _currentEnemies.clear();

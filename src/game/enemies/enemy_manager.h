@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/flow/singleton.h"
+#include "platform/events/event_bus.h"
 #include "platform/scene/object.h"
 
 namespace tank::game {
@@ -60,6 +61,7 @@ private:
     std::map<int, std::vector<Ref<EnemyBase>>> _currentEnemies;
     std::vector<Ref<Room>> _rooms;
     std::vector<EnemyPerZone> _enemyPerZones;
+    Subscription _cameraMoves;
 };
 
 }  // namespace tank::game

@@ -4,16 +4,22 @@
 
 namespace tank {
 
-void EventBus::Add(std::string_view name, const HandlerKey& key, Handler handler) {
-    _events[std::string(name)].Entries.push_back({key, std::move(handler)});
+EventBus::EventBus() : _state(std::make_shared<State>()) {}
+
+EventBus::~EventBus() = default;
+
+Subscription EventBus::Subscribe(std::string_view name, Handler handler) {
+    const uint64_t id = _state->NextId++;
+    _state->Events[std::string(name)].Entries.push_back({id, std::move(handler)});
+    return Subscription(_state, std::string(name), id);
 }
 
-void EventBus::Remove(std::string_view name, const HandlerKey& key) {
-    auto found = _events.find(std::string(name));
-    if (found == _events.end()) return;
+void EventBus::State::Remove(const std::string& name, uint64_t id) {
+    auto found = Events.find(name);
+    if (found == Events.end()) return;
     Listeners& listeners = found->second;
     for (Entry& entry : listeners.Entries)
-        if (!entry.Removed && entry.Key == key) {
+        if (!entry.Removed && entry.Id == id) {
             entry.Removed = true;
             listeners.HasRemoved = true;
             break;
@@ -24,22 +30,16 @@ void EventBus::Remove(std::string_view name, const HandlerKey& key) {
     }
 }
 
-void EventBus::Register(std::string_view name, const void* owner, Handler handler) {
-    HandlerKey key;
-    key.Target = owner;
-    Add(name, key, std::move(handler));
-}
-
-void EventBus::Unregister(std::string_view name, const void* owner) {
-    HandlerKey key;
-    key.Target = owner;
-    Remove(name, key);
+void EventBus::Clear() {
+    // Subscriptions still held elsewhere find nothing to remove.
+    _state->Events.clear();
 }
 
 template <class F>
 void EventBus::Run(std::string_view name, F&& call) {
-    auto found = _events.find(std::string(name));
-    if (found == _events.end()) return;
+    // The map may grow meanwhile, but node-based maps keep the listeners where they are.
+    auto found = _state->Events.find(std::string(name));
+    if (found == _state->Events.end()) return;
     Listeners& listeners = found->second;
     ++listeners.PublishDepth;
     // Entries may be appended meanwhile: index, never hold a reference across a call.
@@ -75,10 +75,27 @@ void EventBus::Publish(std::string_view name, glm::vec2 value) {
 }
 
 size_t EventBus::HandlerCount(std::string_view name) const {
-    auto found = _events.find(std::string(name));
-    if (found == _events.end()) return 0;
+    auto found = _state->Events.find(std::string(name));
+    if (found == _state->Events.end()) return 0;
     return static_cast<size_t>(std::count_if(found->second.Entries.begin(), found->second.Entries.end(),
                                              [](const Entry& entry) { return !entry.Removed; }));
+}
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    if (this == &other) return *this;
+    Reset();
+    _state = std::move(other._state);
+    _name = std::move(other._name);
+    _id = other._id;
+    other._id = 0;
+    return *this;
+}
+
+void Subscription::Reset() {
+    if (_id == 0) return;
+    if (std::shared_ptr<EventBus::State> state = _state.lock()) state->Remove(_name, _id);
+    _id = 0;
+    _state.reset();
 }
 
 }  // namespace tank

@@ -1,12 +1,14 @@
 #pragma once
 // String-keyed events. Handlers take no argument, one float or one 2D vector; a publish runs every
-// handler registered under the name at once, in the publisher's call. A handler may register or
-// unregister handlers (itself included) while a publish runs: removals take effect at once,
-// additions from the next publish.
+// handler subscribed under the name at once, in the publisher's call. A handler stays subscribed as long
+// as the Subscription that Subscribe returned lives: dropping it (or Reset) unsubscribes, so no handler
+// outlives its owner. Handlers may subscribe or unsubscribe (themselves included) while a publish runs:
+// removals take effect at once, additions from the next publish.
 #include <glm/glm.hpp>
 
-#include <cstring>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,41 +17,33 @@
 
 namespace tank {
 
+class Subscription;
+
 class EventBus {
 public:
-    /// Identity of a handler: the object and member function it calls, so that unregistering with the
-    /// same pair finds it.
-    struct HandlerKey {
-        const void* Target = nullptr;
-        unsigned char Method[16] = {};
-        friend bool operator==(const HandlerKey& a, const HandlerKey& b) {
-            return a.Target == b.Target && std::memcmp(a.Method, b.Method, sizeof a.Method) == 0;
-        }
-    };
     using Handler = std::variant<std::function<void()>, std::function<void(float)>, std::function<void(glm::vec2)>>;
 
+    EventBus();
+    ~EventBus();
+    EventBus(const EventBus&) = delete;
+    EventBus& operator=(const EventBus&) = delete;
+
+    [[nodiscard]] Subscription Subscribe(std::string_view name, Handler handler);
+    /// `method` of `target`, which must outlive the subscription (hold it as a member).
     template <class T, class... Args>
-    void Register(std::string_view name, T* target, void (T::*method)(Args...)) {
-        Add(name, KeyOf(target, method), Bind(target, method));
-    }
-    template <class T, class... Args>
-    void Unregister(std::string_view name, T* target, void (T::*method)(Args...)) {
-        Remove(name, KeyOf(target, method));
-    }
-    /// A free handler, identified by `owner` for Unregister.
-    void Register(std::string_view name, const void* owner, Handler handler);
-    void Unregister(std::string_view name, const void* owner);
+    [[nodiscard]] Subscription Subscribe(std::string_view name, T* target, void (T::*method)(Args...));
 
     void Publish(std::string_view name);
     void Publish(std::string_view name, float value);
     void Publish(std::string_view name, glm::vec2 value);
 
     size_t HandlerCount(std::string_view name) const;
-    void Clear() { _events.clear(); }
+    void Clear();
 
 private:
+    friend class Subscription;
     struct Entry {
-        HandlerKey Key;
+        uint64_t Id = 0;
         Handler Call;
         bool Removed = false;
     };
@@ -58,34 +52,53 @@ private:
         int PublishDepth = 0;
         bool HasRemoved = false;
     };
+    /// Shared with the subscriptions, which may outlive the bus.
+    struct State {
+        std::unordered_map<std::string, Listeners> Events;
+        uint64_t NextId = 1;
+        void Remove(const std::string& name, uint64_t id);
+    };
 
-    template <class T, class M>
-    static HandlerKey KeyOf(T* target, M method) {
-        static_assert(sizeof(M) <= sizeof(HandlerKey::Method), "member function pointer too large");
-        HandlerKey key;
-        key.Target = target;
-        std::memcpy(key.Method, &method, sizeof(M));
-        return key;
-    }
-    template <class T>
-    static Handler Bind(T* target, void (T::*method)()) {
-        return std::function<void()>([target, method] { (target->*method)(); });
-    }
-    template <class T>
-    static Handler Bind(T* target, void (T::*method)(float)) {
-        return std::function<void(float)>([target, method](float value) { (target->*method)(value); });
-    }
-    template <class T>
-    static Handler Bind(T* target, void (T::*method)(glm::vec2)) {
-        return std::function<void(glm::vec2)>([target, method](glm::vec2 value) { (target->*method)(value); });
-    }
-
-    void Add(std::string_view name, const HandlerKey& key, Handler handler);
-    void Remove(std::string_view name, const HandlerKey& key);
     template <class F>
     void Run(std::string_view name, F&& call);
 
-    std::unordered_map<std::string, Listeners> _events;
+    std::shared_ptr<State> _state;
 };
+
+/// Keeps one handler subscribed while it lives; moving hands it over. A copy is empty, so that copying a
+/// component (a template instance) leaves the copy to subscribe on its own.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept { *this = std::move(other); }
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) {}
+    Subscription& operator=(const Subscription& other) {
+        if (this != &other) Reset();
+        return *this;
+    }
+    ~Subscription() { Reset(); }
+
+    /// Unsubscribes now; nothing when already empty or the bus is gone.
+    void Reset();
+    bool Active() const { return _id != 0 && !_state.expired(); }
+
+private:
+    friend class EventBus;
+    Subscription(std::weak_ptr<EventBus::State> state, std::string name, uint64_t id)
+        : _state(std::move(state)), _name(std::move(name)), _id(id) {}
+
+    std::weak_ptr<EventBus::State> _state;
+    std::string _name;
+    uint64_t _id = 0;
+};
+
+template <class T, class... Args>
+Subscription EventBus::Subscribe(std::string_view name, T* target, void (T::*method)(Args...)) {
+    if constexpr (sizeof...(Args) == 0)
+        return Subscribe(name, std::function<void()>([target, method] { (target->*method)(); }));
+    else
+        return Subscribe(name, std::function<void(Args...)>([target, method](Args... value) { (target->*method)(value...); }));
+}
 
 }  // namespace tank

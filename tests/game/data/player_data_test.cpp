@@ -215,7 +215,7 @@ TEST_F(PlayerDataTest, CoinsLiveInThePreferencesAndAnnounceEveryChange) {
         int Heard = 0;
         void OnCrystals() { ++Heard; }
     } counter;
-    engine().Events().Register(InGameEvents::CrystalsChanged, &counter, &Counter::OnCrystals);
+    const Subscription listening = engine().Events().Subscribe(InGameEvents::CrystalsChanged, &counter, &Counter::OnCrystals);
     PlayerData& record = PlayerData::Instance();
     record.AddCrystals(10);
     record.AddCrystals(-4);

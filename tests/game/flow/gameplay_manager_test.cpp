@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
         ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         AddTemplate("TestTank", R"({"name": "TestTank"})");
-        engine().Events().Register(InGameEvents::LevelComplete, this, &GameplayManagerTest::OnLevelComplete);
+        levelComplete = engine().Events().Subscribe(InGameEvents::LevelComplete, this, &GameplayManagerTest::OnLevelComplete);
     }
     void TearDown() override {
         PlayerData::Unload();
@@ -66,6 +66,7 @@ protected:
 
     testing::TempFolder folder;
     int levelsCompleted = 0;
+    Subscription levelComplete;
 };
 
 TEST_F(GameplayManagerTest, RoomsPlayInRoomIdOrderAndTheTankStartsAtTheStartPoint) {

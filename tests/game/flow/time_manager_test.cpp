@@ -16,9 +16,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Singleton<>::Quitting = false;
-        engine().Events().Register(InGameEvents::OnTimeScaleChanged, this, &TimeManagerTest::Heard);
+        scaleChanges = engine().Events().Subscribe(InGameEvents::OnTimeScaleChanged, this, &TimeManagerTest::Heard);
     }
     void Heard(float value) { heard.push_back(value); }
+    Subscription scaleChanges;
     std::vector<float> heard;
 };
 

@@ -27,12 +27,12 @@ protected:
         SceneFixture::SetUp();
         ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
         ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
-        engine().Events().Register(InGameEvents::CrystalsChanged, this, std::function<void()>([this] { ++crystalsChanged; }));
+        crystals = engine().Events().Subscribe(InGameEvents::CrystalsChanged, std::function<void()>([this] { ++crystalsChanged; }));
         tank = &LoadOne(R"({"name": "Tank", "position": [0, 0.5, 0],
             "components": [{"type": "Health", "fields": {"_health": 3}}]})");
     }
     void TearDown() override {
-        engine().Events().Unregister(InGameEvents::CrystalsChanged, this);
+        crystals.Reset();
         PlayerData::Unload();
         Preferences::Close();
         SceneFixture::TearDown();
@@ -50,6 +50,7 @@ protected:
     testing::TempFolder folder;
     GameObject* tank = nullptr;
     int crystalsChanged = 0;
+    Subscription crystals;
 };
 
 TEST_F(DropItemTest, AThrownDropArcsUpAndLandsOnItsSpotAtTheHeightItWasThrownFrom) {

@@ -31,15 +31,15 @@ protected:
         nextRoom.CameraPoint = roots[2]->GetTransform();
         nextRoom.CameraYBounds = {10.0f, 30.0f};
         tank = roots[3];
-        engine().Events().Register(InGameEvents::OnCameraPositionChanged, this,
-                                   std::function<void(glm::vec2)>([this](glm::vec2 band) { published.push_back(band); }));
+        bands = engine().Events().Subscribe(InGameEvents::OnCameraPositionChanged,
+                                            std::function<void(glm::vec2)>([this](glm::vec2 band) { published.push_back(band); }));
         handler->OnInputReset.Add(this, [this] {
             ++inputResets;
             publishedBeforeReset = published.size();
         });
     }
     void TearDown() override {
-        engine().Events().Unregister(InGameEvents::OnCameraPositionChanged, this);
+        bands.Reset();
         SceneFixture::TearDown();
     }
 
@@ -48,6 +48,7 @@ protected:
     CameraBounds nextRoom;
     GameObject* tank = nullptr;
     std::vector<glm::vec2> published;
+    Subscription bands;
     int inputResets = 0;
     size_t publishedBeforeReset = 0;
 };

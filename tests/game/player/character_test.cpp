@@ -28,8 +28,8 @@ class CharacterTest : public testing::ProjectileFixture {
 protected:
     void SetUp() override {
         ProjectileFixture::SetUp();
-        engine().Events().Register(InGameEvents::BulletsCapacityChanged, this,
-                                   EventBus::Handler(std::function<void()>([this] { ++capacityEvents; })));
+        capacity = engine().Events().Subscribe(InGameEvents::BulletsCapacityChanged,
+                                               std::function<void()>([this] { ++capacityEvents; }));
     }
 
     /// A tank at the origin facing +z: turret, muzzle 1 m ahead, aim line and marker; `fields` add to Character's.
@@ -63,6 +63,7 @@ protected:
     Character* FindCharacter() { return GameplayManager::Instance()->GetCharacter(); }
 
     int capacityEvents = 0;
+    Subscription capacity;
 };
 
 struct SmoothingCase {

@@ -1,6 +1,7 @@
-// The event bus: argument forms, unregistering by the same handler, and changes made during a publish.
+// The event bus: argument forms, subscriptions that unsubscribe when they go, and changes made during a publish.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,76 +10,85 @@
 namespace tank {
 namespace {
 
-struct Listener {
-    EventBus* Bus = nullptr;
-    std::vector<std::string>* Log = nullptr;
-    std::string Name;
-    Listener* Victim = nullptr;
-
-    void OnPlain() { Log->push_back(Name); }
-    void OnFloat(float value) { Log->push_back(Name + ":" + std::to_string(static_cast<int>(value))); }
-    void OnVector(glm::vec2 value) { Log->push_back(Name + ":" + std::to_string(static_cast<int>(value.y))); }
-    void UnregisterSelf() {
-        Log->push_back(Name);
-        Bus->Unregister("E", this, &Listener::UnregisterSelf);
-    }
-    void UnregisterVictim() {
-        Log->push_back(Name);
-        Bus->Unregister("E", Victim, &Listener::OnPlain);
-    }
-    void RegisterAnother() {
-        Log->push_back(Name);
-        Bus->Register("E", Victim, &Listener::OnPlain);
-    }
-};
-
 using Log = std::vector<std::string>;
 
 class EventBusTest : public ::testing::Test {
 protected:
-    Listener Make(const std::string& name) { return Listener{&bus, &log, name}; }
+    /// A handler that notes `name` when it runs.
+    std::function<void()> Note(const std::string& name) {
+        return [this, name] { log.push_back(name); };
+    }
     EventBus bus;
     Log log;
 };
 
-TEST_F(EventBusTest, PublishRunsEveryHandlerOfTheNameAndFormInRegistrationOrder) {
-    Listener a = Make("a"), b = Make("b"), c = Make("c");
-    bus.Register("E", &a, &Listener::OnPlain);
-    bus.Register("E", &b, &Listener::OnPlain);
-    bus.Register("F", &c, &Listener::OnFloat);
-    bus.Register("V", &c, &Listener::OnVector);
+TEST_F(EventBusTest, PublishRunsEveryHandlerOfTheNameAndFormInSubscriptionOrder) {
+    Subscription a = bus.Subscribe("E", Note("a"));
+    Subscription b = bus.Subscribe("E", Note("b"));
+    Subscription f = bus.Subscribe("F", std::function<void(float)>([this](float v) { log.push_back("f:" + std::to_string(int(v))); }));
+    Subscription v = bus.Subscribe("V", std::function<void(glm::vec2)>([this](glm::vec2 x) { log.push_back("v:" + std::to_string(int(x.y))); }));
     bus.Publish("E");
     bus.Publish("F", 2.0f);
     bus.Publish("V", glm::vec2(1.0f, 7.0f));
+    bus.Publish("F");  // no handler of that form
     bus.Publish("Nobody");
-    EXPECT_EQ(log, (Log{"a", "b", "c:2", "c:7"}));
+    EXPECT_EQ(log, (Log{"a", "b", "f:2", "v:7"}));
 }
 
-TEST_F(EventBusTest, UnregisterNeedsTheSameObjectAndMethod) {
-    Listener a = Make("a"), b = Make("b");
-    bus.Register("E", &a, &Listener::OnPlain);
-    bus.Register("E", &b, &Listener::OnPlain);
-    bus.Unregister("E", &a, &Listener::UnregisterSelf);  // other method: nothing happens
-    bus.Unregister("E", &b, &Listener::OnPlain);
+TEST_F(EventBusTest, AHandlerGoesWithItsSubscriptionWhichMovesButIsNotCopied) {
+    struct Owner {
+        Log* Seen;
+        void OnEvent() { Seen->push_back("owner"); }
+        Subscription Listening;
+    };
+    auto owner = std::make_unique<Owner>(Owner{&log, {}});
+    owner->Listening = bus.Subscribe("E", owner.get(), &Owner::OnEvent);
+    Subscription moved = bus.Subscribe("E", Note("moved"));
+    Subscription kept = std::move(moved);
+    EXPECT_FALSE(moved.Active());
+    const Subscription copy = kept;  // as when a component is copied: the copy subscribes on its own
+    EXPECT_FALSE(copy.Active());
+    EXPECT_TRUE(kept.Active());
     bus.Publish("E");
-    EXPECT_EQ(log, (Log{"a"}));
+    owner.reset();  // the owner's subscription goes with it: no handler is left pointing at it
+    bus.Publish("E");
+    kept.Reset();
+    bus.Publish("E");
+    EXPECT_EQ(log, (Log{"owner", "moved", "moved"}));
+    EXPECT_EQ(bus.HandlerCount("E"), 0u);
 }
 
-TEST_F(EventBusTest, HandlersMayUnregisterThemselvesOrOthersAndRegisterNewOnesDuringAPublish) {
-    Listener self = Make("self"), killer = Make("killer"), victim = Make("victim"), adder = Make("adder"),
-             added = Make("added");
-    killer.Victim = &victim;
-    adder.Victim = &added;
-    bus.Register("E", &self, &Listener::UnregisterSelf);
-    bus.Register("E", &killer, &Listener::UnregisterVictim);
-    bus.Register("E", &victim, &Listener::OnPlain);
-    bus.Register("E", &adder, &Listener::RegisterAnother);
+TEST_F(EventBusTest, ASubscriptionMayOutliveItsBus) {
+    Subscription late;
+    {
+        EventBus shortLived;
+        late = shortLived.Subscribe("E", Note("late"));
+    }
+    EXPECT_FALSE(late.Active());
+    late.Reset();
+}
+
+TEST_F(EventBusTest, HandlersMayUnsubscribeThemselvesOrOthersAndSubscribeNewOnesDuringAPublish) {
+    Subscription self, victim, added;
+    self = bus.Subscribe("E", std::function<void()>([&] {
+        log.push_back("self");
+        self.Reset();
+    }));
+    Subscription killer = bus.Subscribe("E", std::function<void()>([&] {
+        log.push_back("killer");
+        victim.Reset();
+    }));
+    victim = bus.Subscribe("E", Note("victim"));
+    Subscription adder = bus.Subscribe("E", std::function<void()>([&] {
+        log.push_back("adder");
+        if (!added.Active()) added = bus.Subscribe("E", Note("added"));
+    }));
     bus.Publish("E");
     EXPECT_EQ(log, (Log{"self", "killer", "adder"}));  // the victim is skipped, the new handler waits
     log.clear();
     bus.Publish("E");
     EXPECT_EQ(log, (Log{"killer", "adder", "added"}));
-    EXPECT_EQ(bus.HandlerCount("E"), 4u);
+    EXPECT_EQ(bus.HandlerCount("E"), 3u);
 }
 
 }  // namespace
