@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/audio/game_sounds.h"
+#include "platform/audio/clip_library.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/log.h"
@@ -53,8 +53,7 @@ SoundManager::SoundManager(std::unique_ptr<AudioBackend> backend) : _backend(std
     assert(!g_current && "one sound manager per engine");
     g_current = this;
     // Synthesised once per process; every engine gets its own copy to add to.
-    static const std::vector<AudioClip> gameSounds = GameSounds::SynthesiseAll();
-    for (const AudioClip& clip : gameSounds) {
+    for (const AudioClip& clip : ClipLibrary::Clips()) {
         _clips.push_back(clip);
         _backend->Prepare(_clips.back());
     }

@@ -8,7 +8,7 @@
 
 #include "platform/audio/audio_fixture.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/game_sounds.h"
+#include "platform/audio/test_clips.h"
 #include "platform/core/clock.h"
 #include "platform/data/scene_loader.h"
 #include "platform/data/template_library.h"
@@ -38,9 +38,9 @@ protected:
 };
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndAOneShotEndsOnceItsLengthHasPassed) {
-    AudioSource& shot = MakeSource(GameSounds::kShot);
+    AudioSource& shot = MakeSource(TestClips::kBlip);
     EXPECT_TRUE(shot.IsPlaying());
-    const int frames = FramesFor(LengthOf(GameSounds::kShot));
+    const int frames = FramesFor(LengthOf(TestClips::kBlip));
     RunFrames(frames - 1);
     EXPECT_TRUE(shot.IsPlaying());
     RunFrames(1);
@@ -48,15 +48,15 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndAOneShotEndsOnceItsLength
 }
 
 TEST_F(AudioSourceTest, PlayingFollowsRealTimeSoAPausedGameStillLetsSoundsEnd) {
-    AudioSource& shot = MakeSource(GameSounds::kShot);
+    AudioSource& shot = MakeSource(TestClips::kBlip);
     engine().GetClock().SetTimeScale(0.0f);
-    RunFrames(FramesFor(LengthOf(GameSounds::kShot)));
+    RunFrames(FramesFor(LengthOf(TestClips::kBlip)));
     EXPECT_FALSE(shot.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, ALoopPlaysUntilStoppedAndPlayStartsItAgain) {
-    AudioSource& hum = MakeSource(GameSounds::kEngineHum, true);
-    RunFrames(FramesFor(LengthOf(GameSounds::kEngineHum) * 3));
+    AudioSource& hum = MakeSource(TestClips::kHum, true);
+    RunFrames(FramesFor(LengthOf(TestClips::kHum) * 3));
     EXPECT_TRUE(hum.IsPlaying());
     hum.Stop();
     EXPECT_FALSE(hum.IsPlaying());
@@ -67,11 +67,11 @@ TEST_F(AudioSourceTest, ALoopPlaysUntilStoppedAndPlayStartsItAgain) {
 }
 
 TEST_F(AudioSourceTest, WithoutPlayOnAwakeItWaitsForPlayAndPlayAgainRestartsTheClip) {
-    AudioSource& coin = MakeSource(GameSounds::kCoin, false, false);
+    AudioSource& coin = MakeSource(TestClips::kTick, false, false);
     RunFrames(1);
     EXPECT_FALSE(coin.IsPlaying());
     coin.Play();
-    const int frames = FramesFor(LengthOf(GameSounds::kCoin));
+    const int frames = FramesFor(LengthOf(TestClips::kTick));
     RunFrames(frames - 2);
     coin.Play();  // from the start again: it outlasts the first playing
     RunFrames(2);
@@ -81,7 +81,7 @@ TEST_F(AudioSourceTest, WithoutPlayOnAwakeItWaitsForPlayAndPlayAgainRestartsTheC
 }
 
 TEST_F(AudioSourceTest, DisablingStopsItAndEnablingAgainReplaysIt) {
-    AudioSource& hum = MakeSource(GameSounds::kEngineHum, true);
+    AudioSource& hum = MakeSource(TestClips::kHum, true);
     hum.GetGameObject().SetActive(false);
     EXPECT_FALSE(hum.IsPlaying());
     hum.GetGameObject().SetActive(true);
@@ -100,10 +100,10 @@ TEST_F(AudioSourceTest, AnUnknownClipWarnsOnceAndPlaysNothing) {
 }
 
 TEST_F(AudioSourceTest, ACopyKeepsTheSettingsButPlaysItsOwnVoice) {
-    AudioSource& original = MakeSource(GameSounds::kEngineHum, true);
+    AudioSource& original = MakeSource(TestClips::kHum, true);
     GameObject& copy = Instantiate(original.GetGameObject());
     AudioSource& copied = *copy.GetComponent<AudioSource>();
-    EXPECT_EQ(copied.Clip(), GameSounds::kEngineHum);
+    EXPECT_EQ(copied.Clip(), TestClips::kHum);
     EXPECT_TRUE(copied.Loop());
     original.Stop();
     EXPECT_TRUE(copied.IsPlaying());
@@ -115,7 +115,7 @@ TEST_F(RecordedAudioSourceTest, ItsVolumeAndTrackReachTheBackend) {
     sounds().SetVolume(SoundManager::Track::Music, 0.5f);
     GameObject& object = GameObject::Create("Radio");
     AudioSource& source = object.AddComponent<AudioSource>();
-    source.SetClip(std::string(GameSounds::kEngineHum));
+    source.SetClip(std::string(TestClips::kHum));
     source.SetTrack(SoundManager::Track::Music);
     source.SetVolume(0.5f);
     source.Play();

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/audio/game_sounds.h"
+#include "platform/audio/clip_library.h"
+#include "platform/audio/test_clips.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/audio/sound_manager.h"
 #include "support/engine_fixture.h"
@@ -19,9 +20,9 @@ protected:
     void SetUp() override {
         // CTest sets this already; running the binary by hand on a machine with no sound device must work too.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        for (const AudioClip& clip : GameSounds::SynthesiseAll())
-            if (clip.Name == GameSounds::kClick) _click = clip;
-            else if (clip.Name == GameSounds::kEngineHum) _hum = clip;
+        for (const AudioClip& clip : ClipLibrary::Clips())
+            if (clip.Name == TestClips::kTick) _click = clip;
+            else if (clip.Name == TestClips::kHum) _hum = clip;
     }
 
     /// Waits up to two seconds of wall time for the voice to end.
@@ -80,11 +81,11 @@ protected:
     }
 };
 
-TEST_F(SdlMixerSoundManagerTest, TheManagerOpensTheDeviceAndPlaysTheGameSoundsThroughIt) {
+TEST_F(SdlMixerSoundManagerTest, TheManagerOpensTheDeviceAndPlaysTheLibrarysClipsThroughIt) {
     ASSERT_TRUE(SoundManager::Initialise(false));
     SoundManager& sounds = SoundManager::Current();
-    const AudioVoice shot = sounds.PlayOneShot(GameSounds::kShot, 0.5f);
-    const AudioVoice music = sounds.PlayMusic(GameSounds::kEngineHum);
+    const AudioVoice shot = sounds.PlayOneShot(TestClips::kBlip, 0.5f);
+    const AudioVoice music = sounds.PlayMusic(TestClips::kHum);
     EXPECT_TRUE(sounds.IsPlaying(shot));
     EXPECT_TRUE(sounds.IsPlaying(music));
     sounds.Mute(SoundManager::Track::Music);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_fixture.h"
-#include "platform/audio/game_sounds.h"
+#include "platform/audio/clip_library.h"
+#include "platform/audio/test_clips.h"
 #include "platform/audio/sound_manager.h"
 #include "support/log_capture.h"
 
@@ -14,8 +15,9 @@ using Track = SoundManager::Track;
 
 class SoundManagerTest : public RecordedAudioTest {};
 
-TEST_F(SoundManagerTest, TheGameSoundsAreThereByNameAndReadiedForTheBackend) {
-    for (const GameSounds::Recipe& recipe : GameSounds::Recipes()) {
+TEST_F(SoundManagerTest, TheLibrarysClipsAreThereByNameAndReadiedForTheBackend) {
+    ASSERT_FALSE(ClipLibrary::Recipes().empty());
+    for (const ClipLibrary::Recipe& recipe : ClipLibrary::Recipes()) {
         const AudioClip* clip = sounds().FindClip(recipe.Name);
         ASSERT_NE(clip, nullptr) << recipe.Name;
         EXPECT_EQ(clip->Name, recipe.Name);
@@ -36,8 +38,8 @@ TEST_F(SoundManagerTest, AddedClipsArePreparedAndANameTakenTwiceIsRefused) {
 }
 
 TEST_F(SoundManagerTest, TrackVolumeAndMuteScaleWhatTheBackendIsToldForPlayingAndNewVoices) {
-    const AudioVoice shot = sounds().PlayOneShot(GameSounds::kShot, 0.8f);
-    const AudioVoice music = sounds().PlayMusic(GameSounds::kEngineHum, 0.5f);
+    const AudioVoice shot = sounds().PlayOneShot(TestClips::kBlip, 0.8f);
+    const AudioVoice music = sounds().PlayMusic(TestClips::kHum, 0.5f);
     EXPECT_FLOAT_EQ(backend().Calls[0].Volume, 0.8f);
     EXPECT_TRUE(backend().Calls[1].Loop);
     backend().Calls.clear();
@@ -75,14 +77,14 @@ TEST_F(SoundManagerTest, TrackVolumeAndMuteScaleWhatTheBackendIsToldForPlayingAn
 
     // New voices start at their final volume.
     sounds().SetVolume(Track::Effects, 0.5f);
-    sounds().PlayOneShot(GameSounds::kCoin, 0.5f);
+    sounds().PlayOneShot(TestClips::kTick, 0.5f);
     EXPECT_FLOAT_EQ(LastCall().Volume, 0.25f);
-    sounds().PlayMusic(GameSounds::kEngineHum);
+    sounds().PlayMusic(TestClips::kHum);
     EXPECT_FLOAT_EQ(LastCall().Volume, 0.0f);
 }
 
 TEST_F(SoundManagerTest, VoicesThatEndedAreNotToldAboutTrackChanges) {
-    const AudioVoice shot = sounds().PlayOneShot(GameSounds::kShot);
+    const AudioVoice shot = sounds().PlayOneShot(TestClips::kBlip);
     backend().End(shot);
     RunFrames(1);
     backend().Calls.clear();
@@ -92,8 +94,8 @@ TEST_F(SoundManagerTest, VoicesThatEndedAreNotToldAboutTrackChanges) {
 }
 
 TEST_F(SoundManagerTest, NewMusicStopsTheOldAndStopMusicEndsIt) {
-    const AudioVoice first = sounds().PlayMusic(GameSounds::kEngineHum);
-    const AudioVoice second = sounds().PlayMusic(GameSounds::kExplosion);
+    const AudioVoice first = sounds().PlayMusic(TestClips::kHum);
+    const AudioVoice second = sounds().PlayMusic(TestClips::kBoom);
     EXPECT_FALSE(sounds().IsPlaying(first));
     EXPECT_TRUE(sounds().IsPlaying(second));
     sounds().StopMusic();
@@ -124,7 +126,7 @@ TEST_F(SoundManagerLifetimeTest, EachEngineMakesItsOwnManagerOnFirstUseAndTakesI
 TEST_F(SoundManagerLifetimeTest, HeadlessInitialisationPlaysSilentlyWithTheSameState) {
     ASSERT_TRUE(SoundManager::Initialise(true));
     SoundManager& sounds = SoundManager::Current();
-    const AudioVoice click = sounds.PlayOneShot(GameSounds::kClick);
+    const AudioVoice click = sounds.PlayOneShot(TestClips::kTick);
     EXPECT_TRUE(sounds.IsPlaying(click));
     RunFrames(10);  // 1/6 s, longer than the click
     EXPECT_FALSE(sounds.IsPlaying(click));
@@ -133,14 +135,14 @@ TEST_F(SoundManagerLifetimeTest, HeadlessInitialisationPlaysSilentlyWithTheSameS
 TEST_F(SoundManagerLifetimeTest, ANewBackendStopsTheVoicesOfTheOldOneAndReadiesEveryClip) {
     std::vector<RecordingAudioBackend::Call> oldCalls;
     SoundManager& sounds = SoundManager::Initialise(std::make_unique<RecordingAudioBackend>(&oldCalls));
-    const AudioVoice hum = sounds.PlayMusic(GameSounds::kEngineHum);
+    const AudioVoice hum = sounds.PlayMusic(TestClips::kHum);
     auto replacement = std::make_unique<RecordingAudioBackend>();
     RecordingAudioBackend& next = *replacement;
     EXPECT_EQ(&SoundManager::Initialise(std::move(replacement)), &sounds);
     ASSERT_EQ(oldCalls.size(), 2u);
     EXPECT_EQ(oldCalls[1].What, "Stop");
     EXPECT_EQ(oldCalls[1].Voice, hum);
-    EXPECT_EQ(next.Prepared.size(), GameSounds::Recipes().size());
+    EXPECT_EQ(next.Prepared.size(), ClipLibrary::Recipes().size());
     EXPECT_FALSE(sounds.IsPlaying(hum));
 }
 

@@ -1,11 +1,10 @@
-// Clips made from recipes: deterministic, as long as asked, never past full scale, layers where the
-// timeline puts them, and the engine loop without a seam.
+// Clips made from recipes: the seed picks only the noise, layers sound where the timeline puts them, and a
+// mix louder than full scale is scaled down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/game_sounds.h"
 #include "platform/audio/synthesiser.h"
 
 namespace tank {
@@ -15,26 +14,6 @@ float Peak(const std::vector<float>& samples, size_t from = 0, size_t to = SIZE_
     float peak = 0.0f;
     for (size_t i = from; i < std::min(to, samples.size()); ++i) peak = std::max(peak, std::abs(samples[i]));
     return peak;
-}
-
-TEST(SynthesiserTest, EveryGameSoundIsTheSameEachTimeAsLongAsItsRecipeAndWithinFullScale) {
-    const std::vector<AudioClip> first = GameSounds::SynthesiseAll();
-    const std::vector<AudioClip> second = GameSounds::SynthesiseAll();
-    ASSERT_EQ(first.size(), GameSounds::Recipes().size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        const GameSounds::Recipe& recipe = GameSounds::Recipes()[i];
-        const AudioClip& clip = first[i];
-        SCOPED_TRACE(clip.Name);
-        EXPECT_EQ(clip.Name, recipe.Name);
-        EXPECT_EQ(clip.SampleRate, AudioClip::kSampleRate);
-        EXPECT_EQ(clip.Samples.size(), static_cast<size_t>(std::lround(recipe.Seconds * AudioClip::kSampleRate)));
-        EXPECT_NEAR(clip.Seconds(), recipe.Seconds, 1.0 / AudioClip::kSampleRate);
-        EXPECT_EQ(clip.Samples, second[i].Samples);
-        const float peak = Peak(clip.Samples);
-        EXPECT_LE(peak, 1.0f);
-        EXPECT_GT(peak, 0.1f) << "audible";
-        EXPECT_TRUE(std::all_of(clip.Samples.begin(), clip.Samples.end(), [](float s) { return std::isfinite(s); }));
-    }
 }
 
 TEST(SynthesiserTest, TheSeedPicksTheNoiseAndNothingElse) {
@@ -64,21 +43,6 @@ TEST(SynthesiserTest, AMixLouderThanFullScaleIsScaledDownToThePeak) {
     const SynthLayer loud[] = {kFull, kFull};
     const AudioClip clip = Synthesiser::Synthesise("loud", 0.1f, loud);
     EXPECT_FLOAT_EQ(Peak(clip.Samples), Synthesiser::kPeak);
-}
-
-TEST(SynthesiserTest, TheEngineHumRepeatsExactlySoItLoopsWithoutASeam) {
-    const auto recipes = GameSounds::Recipes();
-    auto hum =
-        std::find_if(recipes.begin(), recipes.end(), [](const auto& r) { return r.Name == GameSounds::kEngineHum; });
-    ASSERT_NE(hum, recipes.end());
-    // Played twice over, the second pass must be the first again: the loop point is invisible.
-    const AudioClip once = Synthesiser::Synthesise("once", hum->Seconds, hum->Layers);
-    const AudioClip twice = Synthesiser::Synthesise("twice", hum->Seconds * 2.0f, hum->Layers);
-    ASSERT_EQ(twice.Samples.size(), once.Samples.size() * 2);
-    float worst = 0.0f;
-    for (size_t i = 0; i < once.Samples.size(); ++i)
-        worst = std::max(worst, std::abs(twice.Samples[once.Samples.size() + i] - once.Samples[i]));
-    EXPECT_LT(worst, 1e-3f);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_fixture.h"
-#include "platform/audio/game_sounds.h"
+#include "platform/audio/test_clips.h"
 #include "platform/data/scene_loader.h"
 #include "platform/feedback/feedback_player.h"
 #include "platform/haptics/haptic_backend.h"
@@ -75,8 +75,8 @@ TEST_F(FeedbackPlayerTest, EntriesRunInTheirOrderAndSoundsTakeTheirVolumeThrough
     FeedbackPlayer& player = tank.AddComponent<FeedbackPlayer>();
     FeedbackEntry rumble = Entry(Kind::Haptic);
     rumble.Haptic = HapticPreset::Heavy;
-    player.SetFeedbacks({Entry(Kind::Particles, "MuzzleFlash"), Sound(GameSounds::kShot, 0.8f), rumble,
-                         Entry(Kind::CameraShake, "Recoil"), Sound(GameSounds::kRicochet, 1.0f)});
+    player.SetFeedbacks({Entry(Kind::Particles, "MuzzleFlash"), Sound(TestClips::kBlip, 0.8f), rumble,
+                         Entry(Kind::CameraShake, "Recoil"), Sound(TestClips::kChime, 1.0f)});
     player.Play({7.0f, 0.0f, 0.0f});
 
     const std::string heavy = std::to_string(HapticPattern::Of(HapticPreset::Heavy).Milliseconds);
@@ -84,10 +84,10 @@ TEST_F(FeedbackPlayerTest, EntriesRunInTheirOrderAndSoundsTakeTheirVolumeThrough
                                                   "rumble " + heavy + " after 1 sounds",
                                                   "shake Recoil at 7 for Tank after 1 sounds"}));
     ASSERT_EQ(backend().Calls.size(), 2u);
-    EXPECT_EQ(backend().Calls[0].Clip, GameSounds::kShot);
+    EXPECT_EQ(backend().Calls[0].Clip, TestClips::kBlip);
     EXPECT_FLOAT_EQ(backend().Calls[0].Volume, 0.4f);
     EXPECT_FALSE(backend().Calls[0].Loop);
-    EXPECT_EQ(backend().Calls[1].Clip, GameSounds::kRicochet);
+    EXPECT_EQ(backend().Calls[1].Clip, TestClips::kChime);
 
     sounds().Mute(SoundManager::Track::Effects);
     player.Play({});
@@ -134,7 +134,7 @@ TEST_F(FeedbackPlayerTest, AScalePunchSwellsAndSettlesBackEvenWhenPlayedAgainMid
 TEST_F(FeedbackPlayerTest, AnInactivePlayerAndKindsWithoutAHandlerPlayNothing) {
     GameObject& tank = GameObject::Create("Tank");
     FeedbackPlayer& player = tank.AddComponent<FeedbackPlayer>();
-    player.SetFeedbacks({Sound(GameSounds::kCoin, 1.0f), Entry(Kind::CameraShake, "Boom")});
+    player.SetFeedbacks({Sound(TestClips::kTick, 1.0f), Entry(Kind::CameraShake, "Boom")});
     tank.SetActive(false);
     player.Play({});
     EXPECT_TRUE(backend().Calls.empty());

@@ -1,8 +1,10 @@
-#include "platform/audio/game_sounds.h"
+#include "game/content/game_sounds.h"
 
 #include <string>
 
-namespace tank {
+#include "platform/audio/clip_library.h"
+
+namespace tank::game {
 namespace {
 
 using Wave = SynthLayer::Wave;
@@ -54,22 +56,16 @@ constexpr SynthLayer kClick[] = {
     {.Shape = Wave::Noise, .StartHz = 8000, .EndHz = 8000, .Gain = 0.2f, .Length = 0.01f, .DecayPower = 2},
 };
 
-constexpr GameSounds::Recipe kRecipes[] = {
-    {GameSounds::kEngineHum, 1.0f, kEngineHum}, {GameSounds::kShot, 0.3f, kShot},
-    {GameSounds::kRicochet, 0.4f, kRicochet},   {GameSounds::kExplosion, 1.2f, kExplosion},
-    {GameSounds::kCoin, 0.3f, kCoin},           {GameSounds::kClick, 0.05f, kClick},
-};
+std::vector<SynthLayer> Layers(std::span<const SynthLayer> layers) { return {layers.begin(), layers.end()}; }
+
+const ClipLibrary::Registration kGameSounds({
+    {std::string(GameSounds::kEngineHum), 1.0f, Layers(kEngineHum)},
+    {std::string(GameSounds::kShot), 0.3f, Layers(kShot)},
+    {std::string(GameSounds::kRicochet), 0.4f, Layers(kRicochet)},
+    {std::string(GameSounds::kExplosion), 1.2f, Layers(kExplosion)},
+    {std::string(GameSounds::kCoin), 0.3f, Layers(kCoin)},
+    {std::string(GameSounds::kClick), 0.05f, Layers(kClick)},
+});
 
 }  // namespace
-
-std::span<const GameSounds::Recipe> GameSounds::Recipes() { return kRecipes; }
-
-std::vector<AudioClip> GameSounds::SynthesiseAll() {
-    std::vector<AudioClip> clips;
-    clips.reserve(std::size(kRecipes));
-    for (const Recipe& recipe : kRecipes)
-        clips.push_back(Synthesiser::Synthesise(std::string(recipe.Name), recipe.Seconds, recipe.Layers));
-    return clips;
-}
-
-}  // namespace tank
+}  // namespace tank::game
