@@ -12,7 +12,7 @@ TANK_REGISTER_COMPONENT(MeshRenderer);
 MeshRenderer::MeshRenderer() : _materials{std::make_shared<Material>()} {}
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Component(other), _mesh(other._mesh), _castShadows(other._castShadows) {
+    : Component(other), _mesh(other._mesh), _parts(other._parts), _castShadows(other._castShadows) {
     _materials.reserve(other._materials.size());
     for (int slot = 0; slot < other.MaterialCount(); ++slot) _materials.push_back(other.Drawn(slot));
 }
@@ -50,6 +50,7 @@ const Material& MeshRenderer::DrawnMaterial(int slot) const {
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
     type.Field("_mesh", &MeshRenderer::_mesh)
+        .Field("_parts", &MeshRenderer::_parts)
         .Field("_materials", &MeshRenderer::_materials)
         .Field("_castShadows", &MeshRenderer::_castShadows);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Draws a built-in primitive mesh with an ordered list of material slots, one per submesh
-// (a mesh with more submeshes than slots draws the rest with the last slot).
+// (a mesh with more submeshes than slots draws the rest with the last slot); or, when it has parts, a model
+// of several primitive pieces, each drawn with the slot it names.
+#include <utility>
 #include <vector>
 
 #include "platform/render/material.h"
+#include "platform/render/mesh_part.h"
 #include "platform/render/primitive_mesh.h"
 #include "platform/scene/component.h"
 
@@ -20,6 +23,9 @@ public:
 
     Primitive Mesh() const { return _mesh; }
     void SetMesh(Primitive mesh) { _mesh = mesh; }
+    /// The pieces drawn instead of Mesh(); none: Mesh() is drawn.
+    const std::vector<MeshPart>& Parts() const { return _parts; }
+    void SetParts(std::vector<MeshPart> parts) { _parts = std::move(parts); }
     bool CastShadows() const { return _castShadows; }
     void SetCastShadows(bool cast) { _castShadows = cast; }
 
@@ -43,6 +49,7 @@ private:
     const MaterialRef& Drawn(int slot) const;
 
     Primitive _mesh = Primitive::Box;
+    std::vector<MeshPart> _parts;
     std::vector<MaterialRef> _materials;  // as assigned, shared
     std::vector<MaterialRef> _own;        // per slot, empty until the slot is changed through GetMaterial
     bool _castShadows = true;

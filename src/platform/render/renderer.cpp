@@ -70,17 +70,28 @@ void Renderer::Gather(glm::ivec2 outputSize) {
 
     _renderers.clear();
     FindObjectsOfType(_renderers);
-    for (const MeshRenderer* renderer : _renderers) {
-        if (!renderer->IsActiveAndEnabled()) continue;
-        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
-        const int submeshes = static_cast<int>(PrimitiveMesh(renderer->Mesh()).Submeshes.size());
-        for (int submesh = 0; submesh < submeshes; ++submesh) {
-            const int slot = std::min(submesh, std::max(renderer->MaterialCount() - 1, 0));
-            frame.Items.push_back({model, renderer->Mesh(), submesh, renderer->DrawnMaterial(slot).BaseColor,
-                                   renderer->CastShadows()});
-        }
-    }
+    for (const MeshRenderer* renderer : _renderers)
+        if (renderer->IsActiveAndEnabled()) GatherMesh(*renderer);
     _effects.Gather(*camera, frame);
+}
+
+void Renderer::GatherMesh(const MeshRenderer& renderer) {
+    const glm::mat4 model = renderer.GetTransform().LocalToWorldMatrix();
+    const auto submeshCount = [](Primitive mesh) { return static_cast<int>(PrimitiveMesh(mesh).Submeshes.size()); };
+    if (renderer.Parts().empty()) {
+        for (int submesh = 0; submesh < submeshCount(renderer.Mesh()); ++submesh) {
+            const int slot = std::min(submesh, std::max(renderer.MaterialCount() - 1, 0));
+            _frame.Items.push_back({model, renderer.Mesh(), submesh, renderer.DrawnMaterial(slot).BaseColor,
+                                    renderer.CastShadows()});
+        }
+        return;
+    }
+    for (const MeshPart& part : renderer.Parts()) {
+        const glm::mat4 partModel = model * part.Matrix();
+        const Color color = renderer.DrawnMaterial(part.Slot).BaseColor;
+        for (int submesh = 0; submesh < submeshCount(part.Mesh); ++submesh)
+            _frame.Items.push_back({partModel, part.Mesh, submesh, color, renderer.CastShadows()});
+    }
 }
 
 }  // namespace tank

@@ -39,6 +39,8 @@ private:
     void RenderNow();
     /// Fills _frame with what the scene shows now, for an output of `outputSize` pixels.
     void Gather(glm::ivec2 outputSize);
+    /// Adds one item per submesh the renderer draws, of its mesh or of each of its parts.
+    void GatherMesh(const MeshRenderer& renderer);
 
     Engine& _engine;
     std::unique_ptr<RenderBackend> _backend;

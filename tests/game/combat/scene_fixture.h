@@ -3,6 +3,7 @@
 // the game's layer names. Shared by the combat and tank drive tests.
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ protected:
     /// Writes assets-style template NAME.json ({"object": ...}) for Load to find.
     void AddTemplate(const std::string& name, const std::string& objectJson) {
         _templateFolder.Write(name + ".json", R"({"object": )" + objectJson + "}");
+    }
+
+    /// The "object" of the game's own assets/templates/NAME.json, for AddTemplate.
+    static std::string AssetTemplate(const std::string& name) {
+        std::ifstream file(FixturesDir() / "../../assets/templates" / (name + ".json"));
+        return nlohmann::json::parse(file).at("object").dump();
     }
 
     /// Loads scene objects ({"objects": [...]}) into the active scene and wakes them; returns the roots.

@@ -21,6 +21,8 @@ namespace {
 
 class LevelSelectTest : public testing::EngineTest {
 protected:
+    static constexpr int kLevelCount = 3;  // of the FlowGame scene's level manager
+
     void SetUp() override {
         EngineTest::SetUp();
         Singleton<>::Quitting = false;
@@ -29,7 +31,7 @@ protected:
         auto recording = std::make_unique<RecordingHost>();
         host = recording.get();
         HostBridge::SetHost(std::move(recording));
-        ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);  // a level manager with 3 levels
+        ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);
     }
     void TearDown() override {
         HostBridge::SetHost(nullptr);
@@ -70,9 +72,9 @@ protected:
 
 TEST_F(LevelSelectTest, WithNothingStoredOnlyTheFirstLevelIsOpen) {
     Transform& grid = BuildScreen();
-    ASSERT_EQ(grid.ChildCount(), 3);
+    ASSERT_EQ(grid.ChildCount(), kLevelCount);
     const char* numbers[] = {"1", "2", "3"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kLevelCount; ++i) {
         Transform& button = grid.GetChild(i);
         EXPECT_EQ(NumberOf(button), numbers[i]);
         EXPECT_EQ(Locked(button), i > 0) << i;
@@ -84,12 +86,14 @@ TEST_F(LevelSelectTest, WithNothingStoredOnlyTheFirstLevelIsOpen) {
 TEST_F(LevelSelectTest, AHighestLevelAtOrAboveTheLastOpensEveryButton) {
     Preferences::Store().SetInt("Level", 5);
     Transform& grid = BuildScreen();
-    for (int i = 0; i < grid.ChildCount(); ++i) EXPECT_FALSE(Locked(grid.GetChild(i))) << i;
+    ASSERT_EQ(grid.ChildCount(), kLevelCount);
+    for (int i = 0; i < kLevelCount; ++i) EXPECT_FALSE(Locked(grid.GetChild(i))) << i;
 }
 
 TEST_F(LevelSelectTest, TheButtonNumberedOneShowsAnAdvertAndLoadsLevelIndexZero) {
     Preferences::Store().SetInt("Level", 1);
     Transform& grid = BuildScreen();
+    ASSERT_EQ(grid.ChildCount(), kLevelCount);
     GameManager* manager = GameManager::Instance();
     manager->curLevel = 2;
     grid.GetChild(0).GetGameObject().GetComponent<ui::Button>()->Click();

@@ -2,8 +2,6 @@
 // it after one bounce, ends on the next wall, and its bullet returns to the magazine.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "game/combat/projectile_fixture.h"
@@ -12,14 +10,7 @@
 namespace tank::game {
 namespace {
 
-class CharacterShotTest : public testing::ProjectileFixture {
-protected:
-    /// The "object" of assets/templates/NAME.json.
-    static std::string AssetTemplate(const std::string& name) {
-        std::ifstream file(FixturesDir() / "../../assets/templates" / (name + ".json"));
-        return nlohmann::json::parse(file).at("object").dump();
-    }
-};
+class CharacterShotTest : public testing::ProjectileFixture {};
 
 TEST_F(CharacterShotTest, AShotAtAWallComesBackAfterOneBounceAndItsBulletReturnsToTheMagazine) {
     Layers::SetName(9, "Ground");

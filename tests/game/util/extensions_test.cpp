@@ -36,7 +36,7 @@ TEST(ArrayExtensionsTest, MovePopAndAddIfNotExistKeepTheOrderTheyPromise) {
     EXPECT_EQ(numbers, (Ints{1, 2, 3, 4}));
 }
 
-TEST(ArrayExtensionsTest, ShuffleOfZeroOrOneElementDrawsNothingAndLargerListsKeepTheirElements) {
+TEST(ArrayExtensionsTest, ShuffleOfZeroOrOneElementDrawsNothingAndLargerListsArePermutedEveryWay) {
     Random::Shared().Seed(5);
     Ints one{7};
     ArrayExtensions::Shuffle(one);
@@ -47,11 +47,26 @@ TEST(ArrayExtensionsTest, ShuffleOfZeroOrOneElementDrawsNothingAndLargerListsKee
     EXPECT_EQ(Random::Shared().NextUInt(), next) << "a draw was consumed";
     EXPECT_EQ(one, Ints{7});
 
-    Ints many{1, 2, 3, 4, 5, 6, 7, 8};
-    ArrayExtensions::Shuffle(many);
-    Ints sorted = many;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (Ints{1, 2, 3, 4, 5, 6, 7, 8}));
+    // Over many seeds each of four elements reaches every place, its own included, and a shuffle takes one
+    // draw per step: a shuffle that does nothing, or never leaves an element where it was, fails.
+    int placed[4][4] = {};
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        Random::Shared().Seed(seed);
+        Ints many{0, 1, 2, 3};
+        ArrayExtensions::Shuffle(many);
+        const uint32_t afterShuffle = Random::Shared().NextUInt();
+        Ints sorted = many;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted, (Ints{0, 1, 2, 3})) << seed;
+        for (int place = 0; place < 4; ++place) ++placed[many[place]][place];
+
+        Random::Shared().Seed(seed);
+        for (int n = 4; n > 1; --n) Random::Shared().Range(0, n);
+        EXPECT_EQ(Random::Shared().NextUInt(), afterShuffle) << seed;
+    }
+    for (int element = 0; element < 4; ++element)
+        for (int place = 0; place < 4; ++place)
+            EXPECT_GT(placed[element][place], 0) << element << " never reached place " << place;
     Ints pool{4, 5, 6};
     const int popped = ArrayExtensions::PopRandomElement(pool);
     EXPECT_EQ(pool.size(), 2u);

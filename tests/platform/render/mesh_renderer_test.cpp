@@ -1,8 +1,10 @@
-// Material slots: each renderer recolours its own copy, never the shared material or other renderers.
+// Material slots: each renderer recolours its own copy, never the shared material or other renderers; models
+// of parts come from data and travel with copies.
 #include "platform/render/mesh_renderer.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/core/vector_rules.h"
 #include "platform/data/template_library.h"
 #include "platform/scene/game_object.h"
 #include "render_assets.h"
@@ -93,6 +95,33 @@ TEST_F(MeshRendererDataTest, TemplateInstancesShareThePrototypeMaterialUntilOneI
     EXPECT_EQ(copy.DrawnMaterial(0).BaseColor, kRed);
     copy.SetColor(kBlue);
     EXPECT_EQ(first.DrawnMaterial(0).BaseColor, kRed);
+}
+
+TEST_F(MeshRendererDataTest, ModelPartsComeFromDataAndTravelWithCopies) {
+    Assets.Write("scenes/Empty.json", R"({"objects": []})");
+    Assets.Write("templates/Cart.json", R"({"object": {"name": "Cart", "components": [
+        {"type": "MeshRenderer", "fields": {"_materials": [{"color": [0, 1, 0]}, {"color": [0, 0, 1]}], "_parts": [
+            {"mesh": "Box", "scale": [2, 0.5, 1]},
+            {"mesh": "Cylinder", "position": [0.5, -0.25, 0], "rotation": [0, 0, 90], "scale": [0.4, 0.1, 0.4],
+             "slot": 1}]}}]}})");
+    Start("\"Empty\"");
+    ASSERT_NE(engine().Scenes().LoadScene("Empty"), nullptr);
+    Result<TemplateRef> cart = engine().Templates().Get("Cart");
+    ASSERT_TRUE(cart) << cart.Message();
+
+    const MeshRenderer& copy = *Instantiate(**cart, {}, {1, 0, 0, 0}).GetComponent<MeshRenderer>();
+    ASSERT_EQ(copy.Parts().size(), 2u);
+    const MeshPart& body = copy.Parts()[0];
+    EXPECT_EQ(body.Mesh, Primitive::Box);
+    EXPECT_EQ(body.Position, glm::vec3(0));
+    EXPECT_EQ(body.Scale, glm::vec3(2, 0.5f, 1));
+    EXPECT_EQ(body.Slot, 0);
+    const MeshPart& wheel = copy.Parts()[1];
+    EXPECT_EQ(wheel.Mesh, Primitive::Cylinder);
+    EXPECT_EQ(wheel.Position, glm::vec3(0.5f, -0.25f, 0));
+    EXPECT_EQ(wheel.Scale, glm::vec3(0.4f, 0.1f, 0.4f));
+    EXPECT_EQ(wheel.Slot, 1);
+    EXPECT_LT(Vec::Angle(wheel.Rotation, Vec::FromEuler({0, 0, 90})), 0.01f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/random.h"
@@ -348,7 +349,7 @@ TEST_F(ParticleEffectDataTest, AnUnknownPresetFailsTheLoadNamingTheFieldAndTheCh
     EXPECT_NE(line.find("Sparks"), std::string::npos) << line;
 }
 
-TEST(ParticlePresetsTest, TheGamesStockPresetsAreThereAndMoreCanBeRegistered) {
+TEST(ParticlePresetsTest, TheGamesStockPresetsAreThereAndARegisteredPresetTakesTheirNamesPlace) {
     for (const char* name : {"Sparks", "Smoke", "Debris", "Pickup"}) {
         const ParticleSettings* preset = ParticlePresets::Find(name);
         ASSERT_NE(preset, nullptr) << name;
@@ -357,12 +358,20 @@ TEST(ParticlePresetsTest, TheGamesStockPresetsAreThereAndMoreCanBeRegistered) {
         EXPECT_GE(preset->Capacity, preset->Burst) << name;
     }
     EXPECT_EQ(ParticlePresets::Find("Muzzle Flash"), nullptr);
+
+    // The registry is the whole process's: put the stock preset back even when a check fails.
+    struct Restore {
+        ParticleSettings Stock;
+        ~Restore() { ParticlePresets::Register("Pickup", Stock); }
+    } restore{*ParticlePresets::Find("Pickup")};
+    const std::vector<std::string> names = ParticlePresets::Names();
     ParticleSettings flash;
     flash.Burst = 4;
-    ParticlePresets::Register("Muzzle Flash", flash);
-    ASSERT_NE(ParticlePresets::Find("Muzzle Flash"), nullptr);
-    EXPECT_EQ(ParticlePresets::Find("Muzzle Flash")->Burst, 4);
-    EXPECT_EQ(ParticlePresets::Find("Muzzle Flash")->Preset, "Muzzle Flash");
+    ParticlePresets::Register("Pickup", flash);
+    ASSERT_NE(ParticlePresets::Find("Pickup"), nullptr);
+    EXPECT_EQ(ParticlePresets::Find("Pickup")->Burst, 4);
+    EXPECT_EQ(ParticlePresets::Find("Pickup")->Preset, "Pickup");
+    EXPECT_EQ(ParticlePresets::Names(), names);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <utility>
+
 #include "platform/core/vector_rules.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -83,6 +86,42 @@ TEST_F(RendererTest, EachLiveRendererGivesOneItemPerSubmeshWithItsSlotsColour) {
         EXPECT_EQ(Frame().Items[i].CastShadows, expected[i].CastShadows) << i;
     }
     EXPECT_EQ(glm::vec3(Frame().Items[0].Model[3]), glm::vec3(1, 2, 3));
+}
+
+TEST_F(RendererTest, AModelOfPartsDrawsEveryPieceInItsOwnSlotsColourPlacedInsideTheRenderer) {
+    GameObject::Create("Cam").AddComponent<Camera>();
+    MeshRenderer& model = MakeRenderer("Model", Primitive::Sphere);  // the parts replace this mesh
+    model.GetTransform().SetPosition({10, 0, 0});
+    model.GetTransform().SetLocalScale({2, 2, 2});
+    model.SetColor({1, 0, 0, 1}, 0);
+    model.SetSharedMaterial(1, std::make_shared<Material>(Material{{0, 0, 1, 1}}));
+    MeshPart drum;
+    drum.Mesh = Primitive::Cylinder;
+    drum.Position = {0, 1, 0};
+    drum.Rotation = Vec::FromEuler({0, 0, 90});  // lying along x
+    drum.Scale = {0.5f, 3, 0.5f};
+    drum.Slot = 1;
+    MeshPart slab;  // slot 0
+    slab.Position = {-1, 0, 0};
+    MeshPart stray;  // a slot the renderer lacks draws the default material
+    stray.Slot = 7;
+    model.SetParts({drum, slab, stray});
+    RunFrames(1);
+
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, grey = Material{}.BaseColor;
+    const std::pair<Primitive, Color> expected[] = {
+        {Primitive::Cylinder, blue}, {Primitive::Cylinder, blue}, {Primitive::Box, red}, {Primitive::Box, grey}};
+    ASSERT_EQ(Frame().Items.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(Frame().Items[i].Mesh, expected[i].first) << i;
+        EXPECT_EQ(Frame().Items[i].BaseColor, expected[i].second) << i;
+    }
+    EXPECT_EQ(Frame().Items[1].Submesh, 1);
+    // The drum's axis (its local y, 3 long) lies along world x, scaled by the renderer: 6 long, raised 2.
+    const glm::mat4& drumModel = Frame().Items[0].Model;
+    EXPECT_LT(glm::distance(glm::vec3(drumModel[3]), glm::vec3(10, 2, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(glm::vec3(drumModel * glm::vec4(0, 1, 0, 0)), glm::vec3(-6, 0, 0)), 1e-5f);
+    EXPECT_EQ(glm::vec3(Frame().Items[2].Model[3]), glm::vec3(8, 0, 0));
 }
 
 TEST_F(RendererTest, TheFirstLiveLightLightsTheFrameWithItsColourTimesIntensity) {

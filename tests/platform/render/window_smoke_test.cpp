@@ -1,5 +1,6 @@
 // A real window under SDL's offscreen driver: a lit red box on the clear colour, at full and reduced render
-// scale, saved as PNG and read back; and the window's own events reaching the engine.
+// scale, saved as PNG and read back; a model whose pieces show their own slots' colours; and the window's own
+// events reaching the engine.
 #include <SDL2/SDL.h>  // to post window events as the system would
 #include <gtest/gtest.h>
 
@@ -120,6 +121,35 @@ TEST_F(WindowSmokeTest, ALitBoxShowsInItsColourOnTheClearColourAtFullAndReducedS
                 EXPECT_NEAR(pixel[channel], clear[channel], 1) << scale << " at " << empty.x << "," << empty.y;
         }
     }
+}
+
+TEST_F(WindowSmokeTest, EachPieceOfAModelShowsInTheColourOfItsOwnMaterialSlot) {
+    Camera& camera = GameObject::Create("Cam").AddComponent<Camera>();
+    camera.SetClearColor(kClear);
+    camera.GetTransform().SetPosition({0, 0, -4});
+    GameObject::Create("Sun").AddComponent<Light>().GetTransform().SetRotation(Vec::FromEuler({30, 20, 0}));
+    MeshRenderer& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+    model.SetColor({1, 0, 0, 1}, 0);
+    model.SetSharedMaterial(1, std::make_shared<Material>(Material{{0, 0, 1, 1}}));
+    MeshPart left, right;
+    left.Position = {-0.6f, 0, 0};
+    right.Position = {0.6f, 0, 0};
+    left.Scale = right.Scale = glm::vec3(0.8f);
+    right.Slot = 1;
+    model.SetParts({left, right});
+
+    RunFrames(2);
+    TempFolder folder;
+    ASSERT_TRUE(_renderer->SaveScreenshot(folder.Path() / "model.png"));
+    const Png png = Read(folder.Path() / "model.png");
+    ASSERT_EQ(png.Width, 160);
+    // x grows to the right of the view: the slot-0 piece on the left, the slot-1 piece on the right.
+    const glm::ivec3 leftFace = png.At(62, 60);
+    const glm::ivec3 rightFace = png.At(98, 60);
+    EXPECT_GT(leftFace.x, 240);
+    EXPECT_LT(leftFace.z, 10);
+    EXPECT_GT(rightFace.z, 240);
+    EXPECT_LT(rightFace.x, 10);
 }
 
 TEST_F(WindowSmokeTest, ClosingAsksTheEngineToQuitAndMinimisingPausesTheComponents) {
