@@ -1,8 +1,8 @@
 #pragma once
-// Particle settings by name, for scenes and game code: the game's stock effects ("Sparks" for hits,
-// "Smoke" and "Debris" for destruction, "Pickup" for collected drops) are there from the start.
+// Particle settings by name, for scenes and game code. Content registers its stock effects at start-up.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render/particle_settings.h"
@@ -17,6 +17,13 @@ public:
     static void Register(const std::string& name, ParticleSettings settings);
     /// Every registered name, sorted.
     static std::vector<std::string> Names();
+
+    /// Registers presets as it is constructed, for content defined at namespace scope.
+    struct Registration {
+        explicit Registration(std::vector<std::pair<std::string, ParticleSettings>> presets) {
+            for (auto& [name, settings] : presets) Register(name, std::move(settings));
+        }
+    };
 };
 
 }  // namespace tank

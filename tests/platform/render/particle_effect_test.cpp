@@ -14,6 +14,7 @@
 #include "platform/data/template_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_presets.h"
+#include "platform/render/test_presets.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -101,7 +102,7 @@ TEST_F(ParticleEffectTest, ParticlesDieAtTheEndOfTheirOwnLifetimes) {
 }
 
 TEST_F(ParticleEffectTest, ASeedReplaysTheSameParticlesAndAnotherSeedDoesNot) {
-    ParticleSettings settings = *ParticlePresets::Find("Smoke");
+    ParticleSettings settings = *ParticlePresets::Find(TestPresets::kPuff);
     settings.Looping = true;
     settings.Rate = 20.0f;
     const auto run = [&](uint64_t seed) {
@@ -314,15 +315,15 @@ protected:
 };
 
 TEST_F(ParticleEffectDataTest, SceneFieldsOverrideThePresetTheyName) {
-    const ParticleSettings& sparks = *ParticlePresets::Find("Sparks");
+    const ParticleSettings& sparks = *ParticlePresets::Find(TestPresets::kSpecks);
     // Keys are read in name order; "burst" and "blend" come before "preset" and must still win.
     const ParticleEffect* effect =
-        Load(R"({"preset": "Sparks", "burst": 3, "blend": "Alpha", "looping": true, "speed": [1, 2]})");
+        Load(R"({"preset": "TestSpecks", "burst": 3, "blend": "Alpha", "looping": true, "speed": [1, 2]})");
     ASSERT_NE(effect, nullptr);
     EXPECT_FALSE(effect->PlayOnAwake());
     EXPECT_FALSE(effect->IsPlaying());
     const ParticleSettings& read = effect->Settings();
-    EXPECT_EQ(read.Preset, "Sparks");
+    EXPECT_EQ(read.Preset, TestPresets::kSpecks);
     EXPECT_EQ(read.Burst, 3);
     EXPECT_EQ(read.Blend, ParticleSettings::BlendMode::Alpha);
     EXPECT_TRUE(read.Looping);
@@ -333,10 +334,10 @@ TEST_F(ParticleEffectDataTest, SceneFieldsOverrideThePresetTheyName) {
 }
 
 TEST_F(ParticleEffectDataTest, APresetsNameAloneGivesThePreset) {
-    const ParticleEffect* effect = Load(R"("Debris")");
+    const ParticleEffect* effect = Load(R"("TestChunks")");
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->Settings().Form, ParticlePresets::Find("Debris")->Form);
-    EXPECT_EQ(effect->Settings().Burst, ParticlePresets::Find("Debris")->Burst);
+    EXPECT_EQ(effect->Settings().Form, ParticlePresets::Find(TestPresets::kChunks)->Form);
+    EXPECT_EQ(effect->Settings().Burst, ParticlePresets::Find(TestPresets::kChunks)->Burst);
 }
 
 TEST_F(ParticleEffectDataTest, AnUnknownPresetFailsTheLoadNamingTheFieldAndTheChoices) {
@@ -346,31 +347,27 @@ TEST_F(ParticleEffectDataTest, AnUnknownPresetFailsTheLoadNamingTheFieldAndTheCh
     const std::string line = log.Lines().back();
     EXPECT_NE(line.find("ParticleEffect._settings.preset"), std::string::npos) << line;
     EXPECT_NE(line.find("Confetti"), std::string::npos) << line;
-    EXPECT_NE(line.find("Sparks"), std::string::npos) << line;
+    EXPECT_NE(line.find(TestPresets::kSpecks), std::string::npos) << line;
 }
 
-TEST(ParticlePresetsTest, TheGamesStockPresetsAreThereAndARegisteredPresetTakesTheirNamesPlace) {
-    for (const char* name : {"Sparks", "Smoke", "Debris", "Pickup"}) {
-        const ParticleSettings* preset = ParticlePresets::Find(name);
-        ASSERT_NE(preset, nullptr) << name;
-        EXPECT_EQ(preset->Preset, name);
-        EXPECT_GT(preset->Burst, 0) << name;
-        EXPECT_GE(preset->Capacity, preset->Burst) << name;
-    }
+TEST(ParticlePresetsTest, RegisteredPresetsAreFoundByNameAndARegistrationTakesItsNamesPlace) {
+    const ParticleSettings* specks = ParticlePresets::Find(TestPresets::kSpecks);
+    ASSERT_NE(specks, nullptr);
+    EXPECT_EQ(specks->Preset, TestPresets::kSpecks);
     EXPECT_EQ(ParticlePresets::Find("Muzzle Flash"), nullptr);
 
-    // The registry is the whole process's: put the stock preset back even when a check fails.
+    // The registry is the whole process's: put the preset back even when a check fails.
     struct Restore {
         ParticleSettings Stock;
-        ~Restore() { ParticlePresets::Register("Pickup", Stock); }
-    } restore{*ParticlePresets::Find("Pickup")};
+        ~Restore() { ParticlePresets::Register(TestPresets::kPuff, Stock); }
+    } restore{*ParticlePresets::Find(TestPresets::kPuff)};
     const std::vector<std::string> names = ParticlePresets::Names();
     ParticleSettings flash;
     flash.Burst = 4;
-    ParticlePresets::Register("Pickup", flash);
-    ASSERT_NE(ParticlePresets::Find("Pickup"), nullptr);
-    EXPECT_EQ(ParticlePresets::Find("Pickup")->Burst, 4);
-    EXPECT_EQ(ParticlePresets::Find("Pickup")->Preset, "Pickup");
+    ParticlePresets::Register(TestPresets::kPuff, flash);
+    ASSERT_NE(ParticlePresets::Find(TestPresets::kPuff), nullptr);
+    EXPECT_EQ(ParticlePresets::Find(TestPresets::kPuff)->Burst, 4);
+    EXPECT_EQ(ParticlePresets::Find(TestPresets::kPuff)->Preset, TestPresets::kPuff);
     EXPECT_EQ(ParticlePresets::Names(), names);
 }
 
