@@ -10,6 +10,7 @@
 #include "platform/storage/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/sprite_codec.h"
 #include "platform/ui/text.h"
 
 namespace tank::game {

@@ -7,6 +7,7 @@
 
 #include "platform/data/component_registration.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/sprite_codec.h"
 #include "platform/ui/ui_mesh.h"
 
 namespace tank::ui {

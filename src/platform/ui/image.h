@@ -11,6 +11,11 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/sprite_atlas.h"
 
+namespace tank {
+template <class E>
+struct EnumNames;
+}
+
 namespace tank::ui {
 
 class Image : public Graphic {

@@ -1,6 +1,7 @@
-#include "platform/ui/tank_icons.h"
+#include "game/content/tank_icons.h"
 
 #include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -10,7 +11,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace tank::ui {
+namespace tank::game {
 namespace {
 
 // Parts are signed distances (pixels, negative inside) so that each can be ringed by a clear gap; 4 pixels of the
@@ -199,35 +200,28 @@ Sample Random(glm::vec2 p) {
                   {Hull(p, body)}, {Tracks(p, body)}});
 }
 
-Sample SampleIcon(Sprite sprite, glm::vec2 p) {
-    switch (sprite) {
-        case Sprite::EnemyPlain:
-            return Plain(p);
-        case Sprite::EnemyAggressive:
-            return Aggressive(p);
-        case Sprite::EnemyBallistic:
-            return Ballistic(p);
-        case Sprite::EnemyBoss:
-            return Boss(p);
-        case Sprite::EnemyThreeBullets:
-            return ThreeBullets(p);
-        case Sprite::EnemyRandom:
-            return Random(p);
-        default:
-            return {};
+Sample SampleIcon(TankIcon icon, glm::vec2 p) {
+    switch (icon) {
+        case TankIcon::Plain: return Plain(p);
+        case TankIcon::Aggressive: return Aggressive(p);
+        case TankIcon::Ballistic: return Ballistic(p);
+        case TankIcon::Boss: return Boss(p);
+        case TankIcon::ThreeBullets: return ThreeBullets(p);
+        case TankIcon::Random: return Random(p);
     }
+    return {};
 }
 
 }  // namespace
 
-void DrawTankIcon(Sprite sprite, int samples, std::span<float> coverage) {
+void DrawTankIcon(TankIcon icon, int samples, std::span<float> coverage) {
     // Blocks whose centre lies far from every edge are filled in one go; only the pixels along edges are
     // sampled samples² times, which keeps the atlas quick to draw even in debug builds.
     constexpr int kBlock = 8;
     const float blockReach = kBlock * 0.7072f, pixelReach = 0.7072f;
     for (int blockY = 0; blockY < kTankIconCell; blockY += kBlock)
         for (int blockX = 0; blockX < kTankIconCell; blockX += kBlock) {
-            const Sample block = SampleIcon(sprite, glm::vec2(blockX, blockY) + kBlock * 0.5f);
+            const Sample block = SampleIcon(icon, glm::vec2(blockX, blockY) + kBlock * 0.5f);
             for (int y = blockY; y < blockY + kBlock; ++y)
                 for (int x = blockX; x < blockX + kBlock; ++x) {
                     float& pixel = coverage[static_cast<size_t>(y) * kTankIconCell + x];
@@ -235,7 +229,7 @@ void DrawTankIcon(Sprite sprite, int samples, std::span<float> coverage) {
                         pixel = block.Inside ? 1.0f : 0.0f;
                         continue;
                     }
-                    const Sample centre = SampleIcon(sprite, glm::vec2(x, y) + 0.5f);
+                    const Sample centre = SampleIcon(icon, glm::vec2(x, y) + 0.5f);
                     if (centre.Margin > pixelReach) {
                         pixel = centre.Inside ? 1.0f : 0.0f;
                         continue;
@@ -243,7 +237,7 @@ void DrawTankIcon(Sprite sprite, int samples, std::span<float> coverage) {
                     int covered = 0;
                     for (int sy = 0; sy < samples; ++sy)
                         for (int sx = 0; sx < samples; ++sx)
-                            covered += SampleIcon(sprite, glm::vec2(x + (sx + 0.5f) / samples,
+                            covered += SampleIcon(icon, glm::vec2(x + (sx + 0.5f) / samples,
                                                                     y + (sy + 0.5f) / samples))
                                            .Inside;
                     pixel = static_cast<float>(covered) / (samples * samples);
@@ -251,4 +245,4 @@ void DrawTankIcon(Sprite sprite, int samples, std::span<float> coverage) {
         }
 }
 
-}  // namespace tank::ui
+}  // namespace tank::game

@@ -1,0 +1,16 @@
+#pragma once
+// The game's pictures in the UI's sprite atlas: the gold coin and a top-down tank for each kind of enemy, by the
+// names scenes and templates use ("Coin", "EnemyPlain", ...).
+#include <string_view>
+
+namespace tank::game::GameSprites {
+
+inline constexpr std::string_view kCoin = "Coin";
+inline constexpr std::string_view kEnemyPlain = "EnemyPlain";
+inline constexpr std::string_view kEnemyAggressive = "EnemyAggressive";
+inline constexpr std::string_view kEnemyBallistic = "EnemyBallistic";
+inline constexpr std::string_view kEnemyBoss = "EnemyBoss";
+inline constexpr std::string_view kEnemyThreeBullets = "EnemyThreeBullets";
+inline constexpr std::string_view kEnemyRandom = "EnemyRandom";
+
+}  // namespace tank::game::GameSprites
