@@ -8,7 +8,7 @@
 
 #include "game/combat/circular_saw.h"
 #include "game/combat/health.h"
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "platform/feedback/feedback_player.h"
 
 namespace tank::game {

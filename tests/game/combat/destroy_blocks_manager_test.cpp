@@ -10,7 +10,7 @@
 #include "game/combat/destroy_blocks_manager.h"
 #include "game/combat/destroy_particle.h"
 #include "game/combat/health.h"
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "platform/core/vector_rules.h"
 #include "platform/physics/rigidbody.h"
 #include "support/log_capture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/combat/health.h"
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "platform/feedback/feedback_player.h"
 
 namespace tank::game {

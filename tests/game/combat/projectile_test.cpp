@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "game/combat/health.h"
-#include "game/combat/projectile_fixture.h"
+#include "support/projectile_fixture.h"
 #include "game/flow/in_game_events.h"
 #include "platform/events/event_bus.h"
 #include "platform/scene/world.h"

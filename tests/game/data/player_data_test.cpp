@@ -17,7 +17,7 @@
 #include "platform/storage/preference_store.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -29,15 +29,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Singleton<>::Quitting = false;
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
     }
     void TearDown() override {
-        PlayerData::Unload();
-        Preferences::Close();
         EngineTest::TearDown();
     }
-    std::filesystem::path SaveFile() const { return folder.Path() / "save.bin"; }
+    std::filesystem::path SaveFile() const { return storage.Path() / "save.bin"; }
     Bytes FileBytes() const {
         Result<Bytes> bytes = ReadWholeFile(SaveFile());
         return bytes ? *bytes : Bytes{};
@@ -69,7 +65,7 @@ protected:
         return image;
     }
 
-    testing::TempFolder folder;
+    testing::GameStorage storage;
 };
 
 TEST_F(PlayerDataTest, AFirstStartWritesANewPlayersRecordOf61Bytes) {
@@ -187,14 +183,14 @@ TEST_F(PlayerDataTest, AFailedWriteKeepsTheOldFileLogsOnceAndRetriesByItself) {
     PlayerData& record = PlayerData::Instance();
     const Bytes before = FileBytes();
     // A folder where the temporary file would go makes every write fail, even for root.
-    std::filesystem::create_directory(folder.Path() / "save.bin.tmp");
+    std::filesystem::create_directory(storage.Path() / "save.bin.tmp");
     testing::LogCapture log;
     record.LevelCount = 8;
     record.Save(true);
     RunFrames(120);  // two seconds: the retries at 0.5 s and 1.5 s fail too
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(log.Count("E: The save file could not be written"), 1);
-    std::filesystem::remove(folder.Path() / "save.bin.tmp");
+    std::filesystem::remove(storage.Path() / "save.bin.tmp");
     RunFrames(200);  // the next retry, 2 s later, succeeds without another request
     EXPECT_EQ(FileBytes()[8], 8);
 }

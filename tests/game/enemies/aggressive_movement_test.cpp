@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/enemies/aggressive_movement.h"
 #include "game/flow/gameplay_manager.h"
 

@@ -13,21 +13,21 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_layers.h"
 
 namespace tank::testing {
 
 class DetectionTest : public EngineTest {
 protected:
-    static constexpr int kObstacle = 8;
-    static constexpr int kPlayer = 9;
-    static constexpr int kTank = 10;
+    static constexpr int kObstacle = ShippedLayers::kObstacle;
+    static constexpr int kPlayer = ShippedLayers::kPlayer;
+    /// The tanks that look for the player.
+    static constexpr int kTank = ShippedLayers::kEnemy;
 
     void SetUp() override {
         EngineTest::SetUp();
         CollisionMatrix::Reset();
-        Layers::SetName(kObstacle, "Obstacle");
-        Layers::SetName(kPlayer, "Player");
-        Layers::SetName(kTank, "Tank");
+        ShippedLayers::Load();
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/flow/gameplay_manager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/enemies/enemy_movement_zone.h"
 #include "game/enemies/enemy_way_points_movement.h"
 #include "game/enemies/random_point_movement.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/combat/projectile.h"
-#include "game/combat/projectile_fixture.h"
+#include "support/projectile_fixture.h"
 #include "platform/scene/world.h"
 
 namespace tank::testing {

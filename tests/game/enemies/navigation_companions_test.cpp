@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/enemies/nav_mesh_utility.h"
 #include "game/enemies/rvo_box_collider_obstacle.h"
 #include "platform/nav/avoidance_obstacle.h"

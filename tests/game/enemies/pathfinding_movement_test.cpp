@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/enemies/pathfinding_movement.h"
 #include "game/player/tank_controller.h"
 #include "platform/nav/nav_mesh_surface.h"

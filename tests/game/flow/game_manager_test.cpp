@@ -12,7 +12,7 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "support/engine_fixture.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -24,16 +24,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Singleton<>::Quitting = false;
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);
         manager = GameManager::Instance();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(manager->Levels(), nullptr);
     }
     void TearDown() override {
-        PlayerData::Unload();
-        Preferences::Close();
         EngineTest::TearDown();
     }
     Names OpenScenes() {
@@ -51,7 +47,7 @@ protected:
         return tank ? tank->GetTransform().Position() : glm::vec3(-1.0f);
     }
 
-    testing::TempFolder folder;
+    testing::GameStorage storage;
     GameManager* manager = nullptr;
 };
 

@@ -21,7 +21,7 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "platform/ui/ui_system.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::testing {
 
@@ -33,8 +33,6 @@ protected:
         CollisionMatrix::Reset();
         Screen::Reset();
         game::Singleton<>::Quitting = false;
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         engine = std::make_unique<Engine>(Engine::Settings{assets, 5});
         ASSERT_TRUE(Layers::Load(assets / "layers.json"));
         ASSERT_TRUE(CollisionMatrix::Load(assets / "layers.json"));
@@ -49,8 +47,6 @@ protected:
         ui.reset();
         input.reset();
         engine.reset();
-        game::PlayerData::Unload();
-        Preferences::Close();
     }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);
@@ -63,7 +59,7 @@ protected:
         return names;
     }
 
-    TempFolder folder;
+    testing::GameStorage storage;
     std::unique_ptr<Engine> engine;
     ScriptedSource Script;
     std::unique_ptr<Input> input;

@@ -2,7 +2,7 @@
 // paths follow walls that went away.
 #include <gtest/gtest.h>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/flow/gameplay_manager.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/box_collider.h"

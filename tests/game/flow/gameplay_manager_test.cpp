@@ -2,7 +2,7 @@
 // and death with a revive for coins.
 #include <gtest/gtest.h>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/data/player_data.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/flow/in_game_events.h"
@@ -11,7 +11,7 @@
 #include "platform/events/event_bus.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -41,14 +41,10 @@ class GameplayManagerTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         AddTemplate("TestTank", R"({"name": "TestTank"})");
         levelComplete = engine().Events().Subscribe(InGameEvents::LevelComplete, this, &GameplayManagerTest::OnLevelComplete);
     }
     void TearDown() override {
-        PlayerData::Unload();
-        Preferences::Close();
         SceneFixture::TearDown();
     }
     GameplayManager& Level(const std::string& rooms) {
@@ -64,7 +60,7 @@ protected:
     }
     void OnLevelComplete() { ++levelsCompleted; }
 
-    testing::TempFolder folder;
+    testing::GameStorage storage;
     int levelsCompleted = 0;
     Subscription levelComplete;
 };

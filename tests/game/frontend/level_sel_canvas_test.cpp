@@ -14,7 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -26,8 +26,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Singleton<>::Quitting = false;
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         auto recording = std::make_unique<RecordingHost>();
         host = recording.get();
         HostBridge::SetHost(std::move(recording));
@@ -35,7 +33,6 @@ protected:
     }
     void TearDown() override {
         HostBridge::SetHost(nullptr);
-        Preferences::Close();
         EngineTest::TearDown();
     }
     /// The screen with its template button (image, button; a number text and a lock mark below it).
@@ -66,7 +63,7 @@ protected:
     }
     static bool Locked(Transform& button) { return button.GetChild(1).GetGameObject().ActiveSelf(); }
 
-    testing::TempFolder folder;
+    testing::GameStorage storage;
     RecordingHost* host = nullptr;
 };
 

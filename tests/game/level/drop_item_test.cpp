@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/combat/health.h"
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/data/player_data.h"
 #include "game/flow/in_game_events.h"
 #include "game/level/drop_item.h"
@@ -16,7 +16,7 @@
 #include "platform/scene/transform.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -25,16 +25,12 @@ class DropItemTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         crystals = engine().Events().Subscribe(InGameEvents::CrystalsChanged, std::function<void()>([this] { ++crystalsChanged; }));
         tank = &LoadOne(R"({"name": "Tank", "position": [0, 0.5, 0],
             "components": [{"type": "Health", "fields": {"_health": 3}}]})");
     }
     void TearDown() override {
         crystals.Reset();
-        PlayerData::Unload();
-        Preferences::Close();
         SceneFixture::TearDown();
     }
     /// A drop of `type` at `position` ("[x, y, z]"), worth `exp`.
@@ -47,7 +43,7 @@ protected:
     }
     static int Coins() { return PlayerData::Instance().GetCrystalsCount(); }
 
-    testing::TempFolder folder;
+    testing::GameStorage storage;
     GameObject* tank = nullptr;
     int crystalsChanged = 0;
     Subscription crystals;

@@ -35,7 +35,7 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -50,8 +50,6 @@ protected:
         Layers::Reset();
         CollisionMatrix::Reset();
         Singleton<>::Quitting = false;
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         engine = std::make_unique<Engine>(Engine::Settings{kAssets, 11});
         ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
         ASSERT_TRUE(CollisionMatrix::Load(kAssets / "layers.json"));
@@ -81,8 +79,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        PlayerData::Unload();
-        Preferences::Close();
     }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame(kFrame);
@@ -108,7 +104,7 @@ protected:
         return count;
     }
 
-    testing::TempFolder folder;
+    testing::GameStorage storage;
     testing::LogCapture log;
     std::unique_ptr<Engine> engine;
     GameplayManager* gameplay = nullptr;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/level/room_escape_indicator_animation.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"

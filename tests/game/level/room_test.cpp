@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/level/door.h"
 #include "game/level/room.h"
 #include "platform/physics/collider.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/flow/in_game_events.h"
 #include "game/level/camera_bounds.h"
 #include "game/player/character_camera_handler.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/combat/projectile_fixture.h"
+#include "support/projectile_fixture.h"
 #include "platform/scene/world.h"
 
 namespace tank::game {
@@ -13,8 +13,6 @@ namespace {
 class CharacterShotTest : public testing::ProjectileFixture {};
 
 TEST_F(CharacterShotTest, AShotAtAWallComesBackAfterOneBounceAndItsBulletReturnsToTheMagazine) {
-    Layers::SetName(9, "Ground");
-    Layers::SetName(13, "Drop");
     AddTemplate("PlayerBullet", AssetTemplate("PlayerBullet"));
     Character& tank = StartPlayWithTank(AssetTemplate("PlayerTank"));
     MakeWall({0.0f, 0.5f, 6.0f}, {60.0f, 3.0f, 1.0f});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/projectile_fixture.h"
+#include "support/projectile_fixture.h"
 #include "game/flow/in_game_events.h"
 #include "game/data/player_data.h"
 #include "game/level/drop_item.h"
@@ -19,7 +19,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -252,10 +252,7 @@ TEST_F(CharacterTest, TheIndicatorGrowsWhenShownShrinksWhenHiddenAndRepeatedCall
 }
 
 TEST_F(CharacterTest, DropsWithinTheRadiusAreCollectedByTheTankAndOthersAreLeft) {
-    Layers::SetName(13, "Drop");
-    testing::TempFolder folder;  // an arriving drop credits its coins and saves
-    ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-    ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
+    const testing::GameStorage storage;  // an arriving drop credits its coins and saves
     Character& tank = MakeTank(R"("_dropCheckRadius": 5, "_dropCheckMask": ["Drop"])");
     const auto drop = [this](const char* name, float z) -> DropItem& {
         return *LoadOne(R"({"name": ")" + std::string(name) + R"(", "layer": "Drop", "position": [0, 0, )" +
@@ -269,8 +266,6 @@ TEST_F(CharacterTest, DropsWithinTheRadiusAreCollectedByTheTankAndOthersAreLeft)
     EXPECT_TRUE(near.Collected());
     EXPECT_EQ(near.CollectionParent(), &tank.GetTransform());
     EXPECT_FALSE(far.Collected());
-    PlayerData::Unload();
-    Preferences::Close();
 }
 
 struct ColorCase {
@@ -292,11 +287,11 @@ TEST_F(CharacterTest, TheShopColourComesFromItsTableAndAnythingElseIsGreen) {
 }
 
 TEST_F(CharacterTest, TheStoredColourTintsTheHullsSecondMaterialAndTheTurretsFirstOfThisTankOnly) {
-    testing::TempFolder folder;
-    ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
-    Preferences::Store().SetInt("curColor", 2);
-    MakeTank(R"("m_tankBase": "Hull", "m_tankTurret": "Turret")");
-    Preferences::Close();
+    {
+        const testing::GameStorage storage;
+        Preferences::Store().SetInt("curColor", 2);
+        MakeTank(R"("m_tankBase": "Hull", "m_tankTurret": "Turret")");
+    }
     // The template's materials are the ones the tank was copied from; a second copy would be as untouched.
     Character& tank = *FindCharacter();
     MeshRenderer* hull = tank.m_tankBase.Get();

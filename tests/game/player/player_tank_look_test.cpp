@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/combat/projectile_fixture.h"
+#include "support/projectile_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -32,8 +32,6 @@ class PlayerTankLookTest : public testing::ProjectileFixture {
 protected:
     void SetUp() override {
         ProjectileFixture::SetUp();
-        Layers::SetName(9, "Ground");
-        Layers::SetName(13, "Drop");  // the shipped tank's masks name them
         _renderer = std::make_unique<Renderer>(engine(), std::make_unique<NullBackend>());
         GameObject::Create("Cam").AddComponent<Camera>();
     }

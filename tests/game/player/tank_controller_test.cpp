@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/flow/time_manager.h"
 #include "game/player/tank_controller.h"
 #include "platform/core/vector_rules.h"

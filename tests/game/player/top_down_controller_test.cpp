@@ -2,7 +2,7 @@
 // forward axis; the after-fire burst follows its curve on a timer that runs at twice the step.
 #include <gtest/gtest.h>
 
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/player/top_down_controller.h"
 #include "platform/core/vector_rules.h"
 #include "platform/physics/rigidbody.h"

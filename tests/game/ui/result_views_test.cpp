@@ -10,7 +10,7 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "support/engine_fixture.h"
-#include "support/temp_folder.h"
+#include "support/game_storage.h"
 
 namespace tank::game {
 namespace {
@@ -20,13 +20,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Singleton<>::Quitting = false;
-        ASSERT_TRUE(PersistentData::SetFolder(folder.Path()));
-        ASSERT_TRUE(Preferences::OpenIn(folder.Path()));
         ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);
     }
     void TearDown() override {
-        PlayerData::Unload();
-        Preferences::Close();
         EngineTest::TearDown();
     }
     static GameObject& Child(GameObject& parent, const char* name) {
@@ -34,7 +30,7 @@ protected:
         child.GetTransform().SetParent(&parent.GetTransform());
         return child;
     }
-    testing::TempFolder folder;
+    testing::GameStorage storage;
 };
 
 TEST_F(ResultViewsTest, ClaimingCreditsTheRewardAfterASecondAndMovesOnAfterThree) {

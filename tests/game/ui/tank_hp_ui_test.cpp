@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/combat/health.h"
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/ui/tank_hp_ui.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"

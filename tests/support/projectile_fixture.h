@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/combat/projectile.h"
-#include "game/combat/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/player/character.h"
 #include "platform/scene/game_object.h"
@@ -13,12 +13,7 @@ namespace tank::testing {
 
 class ProjectileFixture : public SceneFixture {
 protected:
-    static constexpr int kBulletLayer = 12;
-
-    void SetUp() override {
-        SceneFixture::SetUp();
-        Layers::SetName(kBulletLayer, "Bullet");
-    }
+    static constexpr int kBulletLayer = ShippedLayers::kBullet;
 
     /// A player's tank far from the action, made through the gameplay manager; play is running.
     game::Character& StartPlay() {

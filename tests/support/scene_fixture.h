@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine plus scene objects written as JSON, with templates written to a temporary folder, and
-// the game's layer names. Shared by the combat and tank drive tests.
+// A fresh engine plus scene objects written as JSON, with templates written to a temporary folder, and the
+// layers named as the game ships them.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -13,23 +13,22 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_graph.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_layers.h"
 #include "support/temp_folder.h"
 
 namespace tank::testing {
 
 class SceneFixture : public EngineTest {
 protected:
-    static constexpr int kPlayerLayer = 10;
-    static constexpr int kEnemyLayer = 11;
-    static constexpr int kObstacleLayer = 8;
+    static constexpr int kPlayerLayer = ShippedLayers::kPlayer;
+    static constexpr int kEnemyLayer = ShippedLayers::kEnemy;
+    static constexpr int kObstacleLayer = ShippedLayers::kObstacle;
 
     void SetUp() override {
         EngineTest::SetUp();
         // The previous test's engine shut down, which marks the singletons as quitting.
         game::Singleton<>::Quitting = false;
-        Layers::SetName(kObstacleLayer, "Obstacle");
-        Layers::SetName(kPlayerLayer, "Player");
-        Layers::SetName(kEnemyLayer, "Enemy");
+        ShippedLayers::Load();
     }
 
     /// Writes assets-style template NAME.json ({"object": ...}) for Load to find.
