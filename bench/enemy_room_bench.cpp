@@ -225,7 +225,6 @@ void BM_EnemyRoomFrame(benchmark::State& state) {
     {
         Engine engine({assets, 7});
         // The engine of the previous run marked the application as quitting on its way out.
-        game::Singleton<>::Quitting = false;
         MeasureFrames(state, engine);
     }
     Preferences::Close();

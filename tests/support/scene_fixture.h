@@ -26,8 +26,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        // The previous test's engine shut down, which marks the singletons as quitting.
-        game::Singleton<>::Quitting = false;
         ShippedLayers::Load();
     }
 

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
 #include "platform/data/field_codec.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/world.h"
 
 namespace tank::game {
@@ -18,10 +19,9 @@ class Singleton;
 template <>
 class Singleton<void> : public Component {
 public:
-    /// Set once the application quits; from then on no lookup returns a manager.
-    static inline bool Quitting = false;
-
-    void OnApplicationQuit() override { Quitting = true; }
+    /// The running engine is shutting down (or there is none): from then on no lookup returns a manager.
+    /// A fresh engine is a fresh start.
+    static bool Quitting() { return !Engine::Exists() || Engine::Get().IsQuitting(); }
 };
 
 template <class T>
@@ -52,7 +52,7 @@ private:
 template <class T>
 T* Singleton<T>::Instance() {
     const std::string& typeName = TypeName<T>();
-    if (Quitting) {
+    if (Quitting()) {
         Log::Warning("[{0}<{1}>] Instance will not be returned because the application is quitting.", "Singleton",
                      typeName);
         return nullptr;

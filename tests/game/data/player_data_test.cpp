@@ -28,7 +28,6 @@ class PlayerDataTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<>::Quitting = false;
     }
     void TearDown() override {
         EngineTest::TearDown();

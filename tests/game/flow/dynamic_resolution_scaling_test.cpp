@@ -14,7 +14,6 @@ class DynamicResolutionScalingTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<>::Quitting = false;
         RenderSettings::Reset();
     }
     DynamicResolutionScaling& Tuner(float minScale1 = 0.6f, float minScale2 = 0.6f) {

@@ -23,7 +23,6 @@ class GameManagerTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<>::Quitting = false;
         ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);
         manager = GameManager::Instance();
         ASSERT_NE(manager, nullptr);

@@ -32,7 +32,6 @@ protected:
         Layers::Reset();
         CollisionMatrix::Reset();
         Screen::Reset();
-        game::Singleton<>::Quitting = false;
         engine = std::make_unique<Engine>(Engine::Settings{assets, 5});
         ASSERT_TRUE(Layers::Load(assets / "layers.json"));
         ASSERT_TRUE(CollisionMatrix::Load(assets / "layers.json"));

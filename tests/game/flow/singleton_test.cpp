@@ -24,7 +24,6 @@ class SingletonTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<>::Quitting = false;  // each test is a fresh run of the application
     }
     CounterManager& Place(const char* name) { return GameObject::Create(name).AddComponent<CounterManager>(); }
 };
@@ -83,7 +82,7 @@ TEST_F(SingletonTest, LookupsReturnNothingOnceTheApplicationQuitsEvenIfTheManage
     EXPECT_EQ(CounterManager::Instance(), &placed);
     testing::LogCapture log;
     engine().NotifyApplicationQuit();
-    EXPECT_TRUE(Singleton<>::Quitting);
+    EXPECT_TRUE(Singleton<>::Quitting());
     EXPECT_EQ(CounterManager::Instance(), nullptr);
     EXPECT_EQ(log.Count("W: [Singleton<CounterManager>] Instance will not be returned because the application is "
                         "quitting."),

@@ -15,7 +15,6 @@ class TimeManagerTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<>::Quitting = false;
         scaleChanges = engine().Events().Subscribe(InGameEvents::OnTimeScaleChanged, this, &TimeManagerTest::Heard);
     }
     void Heard(float value) { heard.push_back(value); }

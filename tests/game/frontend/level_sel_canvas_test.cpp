@@ -25,7 +25,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<>::Quitting = false;
         auto recording = std::make_unique<RecordingHost>();
         host = recording.get();
         HostBridge::SetHost(std::move(recording));

@@ -49,7 +49,6 @@ protected:
     void Start(const std::string& level) {
         Layers::Reset();
         CollisionMatrix::Reset();
-        Singleton<>::Quitting = false;
         engine = std::make_unique<Engine>(Engine::Settings{kAssets, 11});
         ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
         ASSERT_TRUE(CollisionMatrix::Load(kAssets / "layers.json"));

@@ -44,7 +44,6 @@ protected:
     void SetUp() override {
         Layers::Reset();
         CollisionMatrix::Reset();
-        Singleton<>::Quitting = false;
         engine = std::make_unique<Engine>(Engine::Settings{kAssets, 7});
         ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
         ASSERT_TRUE(CollisionMatrix::Load(kAssets / "layers.json"));

@@ -55,7 +55,6 @@ float BulletRadius(const Template& bullet) {
 }
 
 TEST(ShippedTankTemplatesTest, EveryMuzzleStartsItsBulletClearOfItsOwnTankWhereverTheTurretPoints) {
-    Singleton<>::Quitting = false;
     Layers::Reset();
     ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
     Engine engine(Engine::Settings{kAssets, 7});
@@ -95,7 +94,6 @@ TEST(ShippedTankTemplatesTest, EveryMuzzleStartsItsBulletClearOfItsOwnTankWherev
 }
 
 TEST(ShippedTankTemplatesTest, ThePlayersTankNeverShootsItselfHoweverFarTheAimSwingsBeforeTheShot) {
-    Singleton<>::Quitting = false;
     Layers::Reset();
     CollisionMatrix::Reset();
     ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));

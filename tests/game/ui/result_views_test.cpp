@@ -19,7 +19,6 @@ class ResultViewsTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<>::Quitting = false;
         ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);
     }
     void TearDown() override {
