@@ -10,18 +10,13 @@
 #include "platform/engine/engine.h"
 
 namespace tank {
-namespace {
-
-SoundManager* g_current = nullptr;
-
-}  // namespace
 
 SoundManager& SoundManager::Current() {
-    if (g_current) return *g_current;
+    if (SoundManager* existing = Existing()) return *existing;
     return Make(std::make_unique<NullAudioBackend>(Engine::Get().GetClock()));
 }
 
-SoundManager* SoundManager::Existing() { return g_current; }
+SoundManager* SoundManager::Existing() { return Engine::Exists() ? Engine::Get().Find<SoundManager>() : nullptr; }
 
 Status SoundManager::Initialise(bool headless) {
     std::unique_ptr<AudioBackend> backend;
@@ -37,21 +32,19 @@ Status SoundManager::Initialise(bool headless) {
 }
 
 SoundManager& SoundManager::Initialise(std::unique_ptr<AudioBackend> backend) {
-    if (!g_current) return Make(std::move(backend));
-    g_current->ReplaceBackend(std::move(backend));
-    return *g_current;
+    SoundManager* existing = Existing();
+    if (!existing) return Make(std::move(backend));
+    existing->ReplaceBackend(std::move(backend));
+    return *existing;
 }
 
 SoundManager& SoundManager::Make(std::unique_ptr<AudioBackend> backend) {
-    std::shared_ptr<SoundManager> manager(new SoundManager(std::move(backend)));
-    // The hook owns the manager: it is destroyed with the engine's hook list, after the scenes closed.
-    Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [manager] { manager->DropEnded(); });
-    return *manager;
+    // One of the engine's services: it goes with the engine, after the scenes closed.
+    return Engine::Get().Add(std::unique_ptr<SoundManager>(new SoundManager(std::move(backend))));
 }
 
 SoundManager::SoundManager(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
-    assert(!g_current && "one sound manager per engine");
-    g_current = this;
+    _hook = Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [this] { DropEnded(); });
     // Synthesised once per process; every engine gets its own copy to add to.
     for (const AudioClip& clip : ClipLibrary::Clips()) {
         _clips.push_back(clip);
@@ -60,9 +53,9 @@ SoundManager::SoundManager(std::unique_ptr<AudioBackend> backend) : _backend(std
 }
 
 SoundManager::~SoundManager() {
+    if (Engine::Exists()) Engine::Get().RemovePhaseHook(_hook);
     // The backend goes first, while the clips it reads from are still here.
     _backend.reset();
-    g_current = nullptr;
 }
 
 void SoundManager::ReplaceBackend(std::unique_ptr<AudioBackend> backend) {

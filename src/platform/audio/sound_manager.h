@@ -2,10 +2,10 @@
 // Every sound of the running engine goes through here: the clips by name, two tracks (music and
 // effects) each with a volume and a mute switch, and the backend that makes the noise.
 //
-// Ownership: one manager per Engine, made on first use (SoundManager::Current()) with the null backend
-// and the game's synthesised clips, or by Initialise, which the app calls once after making the engine
-// to pick the sound device. The manager adds one EndOfFrame hook, which holds the only owning pointer,
-// so it goes with the engine: every Engine (every test) starts with fresh tracks and no voices.
+// Ownership: one manager per Engine, one of its services, made on first use (SoundManager::Current()) with the
+// null backend and the clip library's clips, or by Initialise, which the app calls once after making the engine
+// to pick the sound device. It goes with the engine: every Engine (every test) starts with fresh tracks and no
+// voices.
 //
 // A voice's final volume is its own volume × its track's volume, or 0 while the track is muted; the
 // backend is told again whenever a track changes, so muted loops keep running silently and come back
@@ -66,6 +66,7 @@ public:
     float Volume(Track track) const { return State(track).Volume; }
 
 private:
+    int _hook = 0;
     struct TrackState {
         float Volume = 1.0f;
         bool Muted = false;

@@ -39,6 +39,7 @@ Engine::~Engine() {
     // Prototypes go after the scenes; their components never woke up.
     _templates.reset();
     _scenes.reset();
+    while (!_services.empty()) _services.pop_back();
     _routines.reset();
     _invokes.reset();
     g_current = nullptr;

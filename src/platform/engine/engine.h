@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -67,6 +69,28 @@ public:
     int AddPhaseHook(LoopPhase phase, PhaseHook hook);
     void RemovePhaseHook(int id);
 
+    /// Services that live as long as this engine (the physics world, the tween and sound managers, input, the
+    /// renderer and UI system, the host): added by whoever starts them, found by type. They go after the scenes
+    /// have closed, the newest first, so a fresh engine starts with none.
+    template <class T>
+    T* Find() const {
+        for (const Service& service : _services)
+            if (service.Type == std::type_index(typeid(T))) return static_cast<T*>(service.Object.get());
+        return nullptr;
+    }
+    /// Takes `service` over; one of each type (a second replaces the first).
+    template <class T>
+    T& Add(std::unique_ptr<T> service) {
+        T& added = *service;
+        Remove<T>();
+        _services.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service))});
+        return added;
+    }
+    template <class T>
+    void Remove() {
+        std::erase_if(_services, [](const Service& service) { return service.Type == std::type_index(typeid(T)); });
+    }
+
     /// Asks the runner to stop after the current frame.
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -94,6 +118,11 @@ private:
         std::shared_ptr<PhaseHook> Run;  // shared, so a frame can hold it without copying the function
     };
     std::vector<Hook> _hooks;
+    struct Service {
+        std::type_index Type;
+        std::shared_ptr<void> Object;  // keeps the deleter of its own type
+    };
+    std::vector<Service> _services;
     int _nextHookId = 1;
     bool _quitRequested = false;
     bool _quitting = false;

@@ -18,11 +18,6 @@ const btVector3 kGravity(0.0f, -9.81f, 0.0f);
 // Bullet's default box margin; thinner boxes get a proportionally smaller one.
 constexpr float kBoxMargin = 0.04f;
 
-std::unique_ptr<PhysicsWorld>& Instance() {
-    static std::unique_ptr<PhysicsWorld> world;
-    return world;
-}
-
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
     switch (shape.Type) {
         case ColliderShape::Kind::Box: {
@@ -98,16 +93,17 @@ PhysicsWorld::~PhysicsWorld() {
     // Only reached once every collider and body has left, so no Bullet object remains in the world.
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return Instance().get(); }
+PhysicsWorld* PhysicsWorld::Current() { return Engine::Exists() ? Engine::Get().Find<PhysicsWorld>() : nullptr; }
 
 PhysicsWorld& PhysicsWorld::Acquire() {
-    if (!Instance()) Instance().reset(new PhysicsWorld());
-    return *Instance();
+    if (PhysicsWorld* world = Current()) return *world;
+    return Engine::Get().Add(std::unique_ptr<PhysicsWorld>(new PhysicsWorld()));
 }
 
 void PhysicsWorld::ReleaseIfUnused() {
     PhysicsWorld* world = Current();
-    if (world && world->_busy == 0 && world->_colliderCount == 0 && world->_bodyCount == 0) Instance().reset();
+    if (world && world->_busy == 0 && world->_colliderCount == 0 && world->_bodyCount == 0)
+        Engine::Get().Remove<PhysicsWorld>();
 }
 
 // --- Registration -------------------------------------------------------------------------------

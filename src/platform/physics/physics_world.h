@@ -33,7 +33,7 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// The world of the running engine, or nullptr while no collider or body is live.
+    /// The world of the running engine (one of its services), or nullptr while no collider or body is live.
     static PhysicsWorld* Current();
 
     /// A collider or body goes live (the world is made for the first) or leaves (the world goes after the last).

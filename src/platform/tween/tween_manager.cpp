@@ -16,7 +16,6 @@
 namespace tank {
 namespace {
 
-TweenManager* g_current = nullptr;
 // Process-wide, so that no handle from an earlier engine's tweens names a later one.
 uint64_t g_nextSerial = 1;
 
@@ -38,24 +37,20 @@ double TotalSeconds(const TweenState& tween) {
 }  // namespace
 
 TweenManager& TweenManager::Current() {
-    if (g_current) return *g_current;
+    if (TweenManager* existing = Existing()) return *existing;
     Engine& engine = Engine::Get();
-    std::shared_ptr<TweenManager> manager(new TweenManager(engine.GetClock()));
-    // The hook owns the manager: it is destroyed with the engine's hook list.
-    engine.AddPhaseHook(LoopPhase::Tweens, [manager] {
-        manager->Step(manager->_clock.DeltaTime(), manager->_clock.UnscaledDeltaTime());
-    });
-    return *manager;
+    return engine.Add(std::unique_ptr<TweenManager>(new TweenManager(engine)));
 }
 
-TweenManager* TweenManager::Existing() { return g_current; }
+TweenManager* TweenManager::Existing() { return Engine::Exists() ? Engine::Get().Find<TweenManager>() : nullptr; }
 
-TweenManager::TweenManager(Clock& clock) : _clock(clock) {
-    assert(!g_current && "one tween manager per engine");
-    g_current = this;
+TweenManager::TweenManager(Engine& engine) : _clock(engine.GetClock()) {
+    _hook = engine.AddPhaseHook(LoopPhase::Tweens, [this] { Step(_clock.DeltaTime(), _clock.UnscaledDeltaTime()); });
 }
 
-TweenManager::~TweenManager() { g_current = nullptr; }
+TweenManager::~TweenManager() {
+    if (Engine::Exists()) Engine::Get().RemovePhaseHook(_hook);
+}
 
 TweenId TweenManager::Add(const TweenState& state, TweenExtras extras) {
     uint32_t index;

@@ -1,10 +1,9 @@
 #pragma once
 // Owns and plays every tween of the running engine.
 //
-// One manager per engine, made on first use (TweenManager::Current()) and hooked into the frame at
-// LoopPhase::Tweens, after routines and before LateUpdate. The hook holds the only owning pointer, so
-// the manager goes with the engine's hook list when the engine goes; a fresh engine (one per test)
-// starts with no tweens. Nothing else needs creating or tearing down.
+// One manager per engine, made on first use (TweenManager::Current()) as one of the engine's services and
+// hooked into the frame at LoopPhase::Tweens, after routines and before LateUpdate. It goes with the engine;
+// a fresh engine (one per test) starts with no tweens. Nothing else needs creating or tearing down.
 //
 // Tweens sit in a vector of plain TweenState structs walked once per frame; their callbacks and curves
 // sit in a parallel deque (stable addresses, so a callback may start tweens while it runs). A killed
@@ -18,6 +17,8 @@
 #include "platform/tween/tween_state.h"
 
 namespace tank {
+
+class Engine;
 
 class Clock;
 
@@ -64,7 +65,7 @@ private:
         float Fraction;
     };
 
-    explicit TweenManager(Clock& clock);
+    explicit TweenManager(Engine& engine);
 
     bool IsLive(uint32_t index, uint64_t serial) const { return _states[index].Serial == serial; }
     /// False when the object the tween drives or is linked to is gone or being destroyed.
@@ -91,6 +92,7 @@ private:
     bool RenderChild(TweenId child, float local);
 
     Clock& _clock;
+    int _hook = 0;
     std::vector<TweenState> _states;
     std::deque<TweenExtras> _extras;
     std::vector<uint32_t> _free;
