@@ -74,6 +74,8 @@ int Run(const Options& options) {
         timeline = std::move(*loaded);
     }
 
+    // The window and the timeline outlive the engine, whose services (renderer, input) use them.
+    std::unique_ptr<Window> window;
     Engine engine({options.AssetsDir, options.Seed});
     engine.Scenes().SetBuildList(*buildList);
     // Without a sound device the game runs on silently.
@@ -81,19 +83,17 @@ int Run(const Options& options) {
     Haptics::Initialise(options.Headless);
     HostBridge::SetHost(std::make_unique<DesktopHost>());
     HostBridge::AttachToEngine();
-    std::unique_ptr<Window> window;
     Result<std::unique_ptr<RenderBackend>> backend = OpenDisplay(options, window);
     if (!backend) {
         Log::Error("{}", backend.Message());
         return 1;
     }
-    // Declared after the window and the timeline, so it goes before them.
-    Input input(engine);
+    Input& input = Input::Start(engine);
     if (timeline) input.AddSource(*timeline);
     if (window) input.AddSource(*window);
-    Renderer renderer(engine, std::move(*backend));
+    Renderer& renderer = Renderer::Start(engine, std::move(*backend));
     // After Input, so widgets react to this frame's input; it draws into the renderer's overlay.
-    ui::UiSystem ui(engine, &renderer);
+    ui::UiSystem::Start(engine, &renderer);
     if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);
     StartScene start(options);
     if (!start.Load(engine)) return 1;

@@ -10,14 +10,13 @@
 
 namespace tank {
 namespace {
-Input* g_current = nullptr;
 // Ten fingers, so touches never allocate during play.
 constexpr size_t kTouchCapacity = 10;
 }  // namespace
 
+Input& Input::Start(Engine& engine) { return engine.Add(std::unique_ptr<Input>(new Input(engine))); }
+
 Input::Input(Engine& engine) : _engine(engine) {
-    assert(!g_current && "only one input runs at a time");
-    g_current = this;
     _touches.reserve(kTouchCapacity);
     _events.reserve(64);
     _text.reserve(256);
@@ -26,15 +25,14 @@ Input::Input(Engine& engine) : _engine(engine) {
 
 Input::~Input() {
     _engine.RemovePhaseHook(_hook);
-    g_current = nullptr;
 }
 
 Input& Input::Get() {
-    assert(g_current && "no input is running");
-    return *g_current;
+    assert(Exists() && "no input is running");
+    return *Engine::Get().Find<Input>();
 }
 
-bool Input::Exists() { return g_current != nullptr; }
+bool Input::Exists() { return Engine::Exists() && Engine::Get().Find<Input>() != nullptr; }
 
 void Input::AddSource(InputSource& source) { _sources.push_back(&source); }
 

@@ -32,12 +32,13 @@ public:
     /// Radial dead zone of the gamepad stick, as a fraction of full travel.
     static constexpr float kStickDeadZone = 0.2f;
 
-    explicit Input(Engine& engine);
+    /// Starts input as a service of `engine`, which owns it from then on.
+    static Input& Start(Engine& engine);
     ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    /// The live input; there is at most one at a time.
+    /// The running engine's input.
     static Input& Get();
     static bool Exists();
 
@@ -78,6 +79,8 @@ public:
     bool FocusLost() const { return _focusLost; }
 
 private:
+    explicit Input(Engine& engine);
+
     static constexpr uint8_t kHeld = 1, kPressed = 2, kReleased = 4;
     static bool HasFlag(uint8_t flags, uint8_t flag) { return (flags & flag) != 0; }
     template <class E>

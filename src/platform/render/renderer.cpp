@@ -13,6 +13,10 @@
 
 namespace tank {
 
+Renderer& Renderer::Start(Engine& engine, std::unique_ptr<RenderBackend> backend) {
+    return engine.Add(std::unique_ptr<Renderer>(new Renderer(engine, std::move(backend))));
+}
+
 Renderer::Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend)
     : _engine(engine), _backend(std::move(backend)) {
     _hook = _engine.AddPhaseHook(LoopPhase::Render, [this] { RenderNow(); });

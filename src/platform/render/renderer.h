@@ -20,7 +20,8 @@ class MeshRenderer;
 
 class Renderer {
 public:
-    Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend);
+    /// Starts rendering through `backend` as a service of `engine`, which owns it from then on.
+    static Renderer& Start(Engine& engine, std::unique_ptr<RenderBackend> backend);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -36,6 +37,8 @@ public:
     const OverlayDrawList& LastOverlay() const { return _overlay; }
 
 private:
+    Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend);
+
     void RenderNow();
     /// Fills _frame with what the scene shows now, for an output of `outputSize` pixels.
     void Gather(glm::ivec2 outputSize);

@@ -20,7 +20,6 @@
 namespace tank::ui {
 namespace {
 
-UiSystem* g_current = nullptr;
 // Ten fingers, as Input tracks.
 constexpr size_t kTouchCapacity = 10;
 
@@ -33,9 +32,11 @@ bool IsRootCanvas(const Canvas& canvas) {
 
 }  // namespace
 
+UiSystem& UiSystem::Start(Engine& engine, Renderer* renderer) {
+    return engine.Add(std::unique_ptr<UiSystem>(new UiSystem(engine, renderer)));
+}
+
 UiSystem::UiSystem(Engine& engine, Renderer* renderer) : _engine(engine), _renderer(renderer) {
-    assert(!g_current && "only one UI system runs at a time");
-    g_current = this;
     _touches.reserve(kTouchCapacity);
     _graphics.reserve(64);
     _canvasEnds.reserve(8);
@@ -46,10 +47,9 @@ UiSystem::UiSystem(Engine& engine, Renderer* renderer) : _engine(engine), _rende
 UiSystem::~UiSystem() {
     if (_renderer) _renderer->SetOverlaySource(nullptr);
     _engine.RemovePhaseHook(_hook);
-    g_current = nullptr;
 }
 
-UiSystem* UiSystem::Current() { return g_current; }
+UiSystem* UiSystem::Current() { return Engine::Exists() ? Engine::Get().Find<UiSystem>() : nullptr; }
 
 Component* UiSystem::Selected() const { return _selected.Get(); }
 

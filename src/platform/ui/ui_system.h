@@ -36,8 +36,9 @@ class UiSystem final : public OverlaySource {
 public:
     static constexpr int64_t kMouseId = -1;
 
-    /// Draws into `renderer`'s overlay when given; the renderer must outlive this.
-    explicit UiSystem(Engine& engine, Renderer* renderer = nullptr);
+    /// Starts the UI as a service of `engine`, which owns it from then on; it draws into `renderer`'s overlay
+    /// when given (a service of the same engine started before it, so that it goes after).
+    static UiSystem& Start(Engine& engine, Renderer* renderer = nullptr);
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
@@ -68,6 +69,8 @@ public:
     void BuildOverlay(glm::ivec2 outputSize, OverlayDrawList& out) override;
 
 private:
+    UiSystem(Engine& engine, Renderer* renderer);
+
     struct Pointer {
         int64_t Id = kMouseId;
         bool Down = false;

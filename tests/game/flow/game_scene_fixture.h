@@ -38,13 +38,11 @@ protected:
         Result<BuildList> buildList = BuildList::Load(assets / "build_list.json");
         ASSERT_TRUE(buildList) << buildList.Message();
         engine->Scenes().SetBuildList(*buildList);
-        input = std::make_unique<Input>(*engine);
+        input = &Input::Start(*engine);
         input->AddSource(Script);
-        ui = std::make_unique<ui::UiSystem>(*engine);
+        ui = &ui::UiSystem::Start(*engine);
     }
     void TearDown() override {
-        ui.reset();
-        input.reset();
         engine.reset();
     }
     void RunFrames(int count) {
@@ -61,8 +59,8 @@ protected:
     testing::GameStorage storage;
     std::unique_ptr<Engine> engine;
     ScriptedSource Script;
-    std::unique_ptr<Input> input;
-    std::unique_ptr<ui::UiSystem> ui;
+    Input* input = nullptr;
+    ui::UiSystem* ui = nullptr;
 };
 
 }  // namespace tank::testing

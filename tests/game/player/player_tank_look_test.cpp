@@ -32,11 +32,10 @@ class PlayerTankLookTest : public testing::ProjectileFixture {
 protected:
     void SetUp() override {
         ProjectileFixture::SetUp();
-        _renderer = std::make_unique<Renderer>(engine(), std::make_unique<NullBackend>());
+        _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
         GameObject::Create("Cam").AddComponent<Camera>();
     }
     void TearDown() override {
-        _renderer.reset();
         ProjectileFixture::TearDown();
     }
 
@@ -60,7 +59,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<Renderer> _renderer;
+    Renderer* _renderer = nullptr;
 };
 
 TEST_F(PlayerTankLookTest, TheStoredShopColourCoversTheTopOfTheHullAndTheWholeTurret) {

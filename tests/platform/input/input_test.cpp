@@ -16,11 +16,10 @@ class InputTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _input = std::make_unique<Input>(engine());
+        _input = &Input::Start(engine());
         _input->AddSource(Script);
     }
     void TearDown() override {
-        _input.reset();
         EngineTest::TearDown();
     }
     Input& input() { return *_input; }
@@ -28,7 +27,7 @@ protected:
     ScriptedSource Script;
 
 private:
-    std::unique_ptr<Input> _input;
+    Input* _input = nullptr;
 };
 
 struct KeyState {

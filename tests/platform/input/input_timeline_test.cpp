@@ -198,7 +198,7 @@ std::string Snapshot(const Input& input) {
 std::vector<std::string> Record(InputSource& source, int frames) {
     std::vector<std::string> snapshots;
     Engine engine(Engine::Settings{TANK_TEST_FIXTURES_DIR, 12345});
-    Input input(engine);
+    Input& input = Input::Start(engine);
     input.AddSource(source);
     for (int i = 0; i < frames; ++i) {
         engine.RunFrame(1.0f / 60.0f);

@@ -29,11 +29,10 @@ class LineRendererTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _renderer = std::make_unique<Renderer>(engine(), std::make_unique<NullBackend>());
+        _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
         GameObject::Create("Cam").AddComponent<Camera>().GetTransform().SetPosition({0, 10, -10});
     }
     void TearDown() override {
-        _renderer.reset();
         EngineTest::TearDown();
     }
     LineRenderer& MakeLine(bool worldSpace) {
@@ -56,7 +55,7 @@ protected:
                 (v[firstVertex + 4].Position + v[firstVertex + 5].Position) * 0.5f};
     }
 
-    std::unique_ptr<Renderer> _renderer;
+    Renderer* _renderer = nullptr;
 };
 
 TEST_F(LineRendererTest, LocalPointsMoveTurnAndScaleWithTheObjectWhileWorldPointsStayPut) {

@@ -25,10 +25,9 @@ class RendererTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _renderer = std::make_unique<Renderer>(engine(), std::make_unique<NullBackend>());
+        _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
     }
     void TearDown() override {
-        _renderer.reset();
         RenderSettings::Reset();
         EngineTest::TearDown();
     }
@@ -39,7 +38,7 @@ protected:
         return renderer;
     }
 
-    std::unique_ptr<Renderer> _renderer;
+    Renderer* _renderer = nullptr;
 };
 
 TEST_F(RendererTest, WithoutACameraTheFrameIsBlackAndEmpty) {

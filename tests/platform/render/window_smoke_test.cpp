@@ -71,21 +71,20 @@ protected:
         _window = std::move(*window);
         Result<std::unique_ptr<GlBackend>> backend = GlBackend::Create(*_window);
         ASSERT_TRUE(backend) << backend.Message();
-        _renderer = std::make_unique<Renderer>(engine(), std::move(*backend));
-        _input = std::make_unique<Input>(engine());
+        _renderer = &Renderer::Start(engine(), std::move(*backend));
+        _input = &Input::Start(engine());
         _input->AddSource(*_window);
     }
     void TearDown() override {
-        _input.reset();
-        _renderer.reset();
+        // The engine's renderer draws into the window: it goes first.
+        EngineTest::TearDown();
         _window.reset();
         RenderSettings::Reset();
-        EngineTest::TearDown();
     }
 
     std::unique_ptr<Window> _window;
-    std::unique_ptr<Renderer> _renderer;
-    std::unique_ptr<Input> _input;
+    Renderer* _renderer = nullptr;
+    Input* _input = nullptr;
 };
 
 TEST_F(WindowSmokeTest, ALitBoxShowsInItsColourOnTheClearColourAtFullAndReducedScale) {

@@ -31,13 +31,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::Reset();
-        _input = std::make_unique<Input>(engine());
+        _input = &Input::Start(engine());
         _input->AddSource(Script);
-        _ui = std::make_unique<ui::UiSystem>(engine());
+        _ui = &ui::UiSystem::Start(engine());
     }
     void TearDown() override {
-        _ui.reset();
-        _input.reset();
         EngineTest::TearDown();
     }
     ui::UiSystem& uiSystem() { return *_ui; }
@@ -93,8 +91,8 @@ protected:
     ScriptedSource Script;
 
 private:
-    std::unique_ptr<Input> _input;
-    std::unique_ptr<ui::UiSystem> _ui;
+    Input* _input = nullptr;
+    ui::UiSystem* _ui = nullptr;
 };
 
 }  // namespace tank::testing

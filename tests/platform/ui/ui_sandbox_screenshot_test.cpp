@@ -31,23 +31,21 @@ protected:
         _window = std::move(*window);
         Result<std::unique_ptr<GlBackend>> backend = GlBackend::Create(*_window);
         ASSERT_TRUE(backend) << backend.Message();
-        _input = std::make_unique<Input>(*_engine);
-        _renderer = std::make_unique<Renderer>(*_engine, std::move(*backend));
-        _ui = std::make_unique<ui::UiSystem>(*_engine, _renderer.get());
+        _input = &Input::Start(*_engine);
+        _renderer = &Renderer::Start(*_engine, std::move(*backend));
+        _ui = &ui::UiSystem::Start(*_engine, _renderer);
     }
     void TearDown() override {
-        _ui.reset();
-        _renderer.reset();
-        _input.reset();
-        _window.reset();
+        // The engine's renderer draws into the window: it goes first.
         _engine.reset();
+        _window.reset();
     }
 
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<Window> _window;
-    std::unique_ptr<Input> _input;
-    std::unique_ptr<Renderer> _renderer;
-    std::unique_ptr<ui::UiSystem> _ui;
+    Input* _input = nullptr;
+    Renderer* _renderer = nullptr;
+    ui::UiSystem* _ui = nullptr;
 };
 
 TEST_F(UiSandboxScreenshotTest, TheWidgetsShowInTheirColoursOverTheSceneAndTheTitleHasInk) {
