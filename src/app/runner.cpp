@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "game/flow/levels_list.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/haptics/haptics.h"
@@ -61,6 +62,10 @@ int Run(const Options& options) {
     Result<BuildList> buildList = BuildList::Load(options.AssetsDir / "build_list.json");
     if (!buildList) {
         Log::Error("{}", buildList.Message());
+        return 1;
+    }
+    if (Status levels = game::LevelsList::CheckGameLevels(options.AssetsDir, *buildList); !levels) {
+        Log::Error("{}", levels.Message());
         return 1;
     }
     std::optional<InputTimeline> timeline;
