@@ -53,18 +53,17 @@ Status ReadInteger(const json& value, Int& out) {
 }
 
 /// Reads a number that is finite and of a size the game can use.
-Status ReadNumber(const json& value, double& out, const char* what) {
-    if (!value.is_number()) return Expected(what, value);
+Status ReadNumber(const json& value, double& out) {
+    if (!value.is_number()) return Expected("a number", value);
     const double number = value.get<double>();
-    if (!DataLimits::IsUsableNumber(number))
-        return Error{std::string("expected ") + what + " between -1e6 and 1e6, got " + DescribeJson(value)};
+    if (!DataLimits::IsUsableNumber(number)) return Expected("a number between -1e6 and 1e6", value);
     out = number;
     return Status::Success();
 }
 
-Status ReadFloat(const json& value, float& out, const char* what) {
+Status ReadFloat(const json& value, float& out) {
     double number = 0.0;
-    if (Status read = ReadNumber(value, number, what); !read) return read;
+    if (Status read = ReadNumber(value, number); !read) return read;
     out = static_cast<float>(number);
     return Status::Success();
 }
@@ -77,7 +76,7 @@ Status ReadFloats(const json& value, float* out, int count, const char* what) {
         if (static_cast<int>(value.size()) != count) return Expected(what, value);
         for (int i = 0; i < count; ++i) {
             if (!value[i].is_number()) return Expected(what, value);
-            if (Status read = ReadFloat(value[i], out[i], "a number"); !read) return codec::Nest(kIndices[i], read);
+            if (Status read = ReadFloat(value[i], out[i]); !read) return codec::Nest(kIndices[i], read);
         }
         return Status::Success();
     }
@@ -85,7 +84,7 @@ Status ReadFloats(const json& value, float* out, int count, const char* what) {
         for (int i = 0; i < count; ++i) {
             const auto found = value.find(kKeys[i]);
             if (found == value.end() || !found->is_number()) return Expected(what, value);
-            if (Status read = ReadFloat(*found, out[i], "a number"); !read)
+            if (Status read = ReadFloat(*found, out[i]); !read)
                 return codec::Nest(std::string(".") + kKeys[i], read);
         }
         return Status::Success();
@@ -112,11 +111,9 @@ Status FieldCodec<int>::Read(const json& value, int& out, LoadContext&) { return
 
 Status FieldCodec<int64_t>::Read(const json& value, int64_t& out, LoadContext&) { return ReadInteger(value, out); }
 
-Status FieldCodec<float>::Read(const json& value, float& out, LoadContext&) { return ReadFloat(value, out, "a number"); }
+Status FieldCodec<float>::Read(const json& value, float& out, LoadContext&) { return ReadFloat(value, out); }
 
-Status FieldCodec<double>::Read(const json& value, double& out, LoadContext&) {
-    return ReadNumber(value, out, "a number");
-}
+Status FieldCodec<double>::Read(const json& value, double& out, LoadContext&) { return ReadNumber(value, out); }
 
 Status FieldCodec<std::string>::Read(const json& value, std::string& out, LoadContext&) {
     if (!value.is_string()) return Expected("text", value);
