@@ -1,26 +1,63 @@
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "app/runner.h"
 #include "platform/storage/persistent_data.h"
 
 namespace tank::app {
+namespace {
+
+/// Digits only, from `least` up to the largest `Int`: CLI11 itself would take "-5" for an unsigned option.
+template <class Int>
+CLI::Validator WholeNumber(Int least, const std::string& unit) {
+    const std::string expected = "expected a whole number" + unit + " from " + std::to_string(least) + " to " +
+                                 std::to_string(std::numeric_limits<Int>::max());
+    return CLI::Validator(
+        [least, expected](std::string& text) -> std::string {
+            Int value{};
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || error != std::errc() || end != text.data() + text.size() || value < least)
+                return expected + ", got " + text;
+            return {};
+        },
+        "");
+}
+
+/// A finite number above 0: "nan" and "inf" would never end the run.
+CLI::Validator PositiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0)
+                return "expected a finite number of seconds above 0, got " + text;
+            return {};
+        },
+        "");
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     CLI::App cli{"tankgame: a top-down tank action game"};
     auto* headless =
         cli.add_flag("--headless", options.Headless, "Run without a window or sound, with a fixed frame time");
-    cli.add_option("--seed", options.Seed, "Seed of the random generator, for reproducible runs");
+    cli.add_option("--seed", options.Seed, "Seed of the random generator, for reproducible runs")
+        ->check(WholeNumber<uint64_t>(0, ""));
     cli.add_option("--data-dir", options.DataDir, "Folder for the save file and preferences");
     cli.add_option("--assets", options.AssetsDir, "Folder holding the game's scenes and templates");
     auto* scene = cli.add_option("--scene", options.Scene, "Scene to start in (a name from the build list)");
     cli.add_option("--level", options.Level, "Start in the game scene, straight into level N (1 is the first)")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->check(WholeNumber<int>(1, ""))
         ->excludes(scene);
-    auto* frames = cli.add_option("--frames", options.Frames, "Run this many frames, then quit")->check(CLI::PositiveNumber);
+    auto* frames = cli.add_option("--frames", options.Frames, "Run this many frames, then quit")
+                       ->check(WholeNumber<int64_t>(1, " of frames"));
     cli.add_option("--seconds", options.Seconds, "Run this many seconds of game time, then quit")
-        ->check(CLI::PositiveNumber)
+        ->check(PositiveSeconds())
         ->excludes(frames);
     cli.add_option("--log-level", options.LogLevel, "info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "game/flow/levels_list.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/haptics/haptics.h"
@@ -62,6 +63,10 @@ int Run(const Options& options) {
     Result<BuildList> buildList = BuildList::Load(options.AssetsDir / "build_list.json");
     if (!buildList) {
         Log::Error("{}", buildList.Message());
+        return 1;
+    }
+    if (Status levels = game::LevelsList::CheckGameLevels(options.AssetsDir, *buildList); !levels) {
+        Log::Error("{}", levels.Message());
         return 1;
     }
     std::optional<InputTimeline> timeline;

@@ -8,6 +8,7 @@
 #include "game/flow/in_game_events.h"
 #include "game/data/routine_runner.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/engine/engine.h"
 #include "platform/events/event_bus.h"
 #include "platform/routines/routine_scheduler.h"
@@ -230,8 +231,8 @@ int PlayerData::GetCrystalsCount() const { return Preferences::Store().GetInt(Pr
 
 void PlayerData::AddCrystals(int count) {
     PreferenceStore& store = Preferences::Store();
-    store.SetInt(PreferenceKeys::Coin, store.GetInt(PreferenceKeys::Coin, 0) + count);
-    CrystalsCount += count;
+    store.SetInt(PreferenceKeys::Coin, SaturatingAdd(store.GetInt(PreferenceKeys::Coin, 0), count));
+    CrystalsCount = SaturatingAdd(CrystalsCount, count);
     Save(false);
     Engine::Get().Events().Publish(InGameEvents::CrystalsChanged);
 }

@@ -7,6 +7,7 @@
 #include "game/flow/scene_names.h"
 #include "game/flow/ui_manager.h"
 #include "game/util/array_extensions.h"
+#include "platform/core/saturating.h"
 #include "platform/data/component_registration.h"
 #include "platform/events/event_bus.h"
 #include "platform/scene/scene_manager.h"
@@ -134,19 +135,19 @@ void GameManager::OnLevelInitialized() {
         ShowView(views->CrystalsUi());
     }
     PlayerData& record = PlayerData::Instance();
-    record.LevelCount += 1;
+    record.LevelCount = SaturatingAdd(record.LevelCount, 1);
     record.Save(false);
 }
 
 void GameManager::AdvanceProgressCounters() {
     PlayerData& record = PlayerData::Instance();
-    record.LevelNumber += 1;
-    record.LevelNumberThroughLoops += 1;
+    record.LevelNumber = SaturatingAdd(record.LevelNumber, 1);
+    record.LevelNumberThroughLoops = SaturatingAdd(record.LevelNumberThroughLoops, 1);
     const std::vector<LevelInfo>& levels = _levelsList->Levels();
     if (record.LevelLoop == 0) {
-        record.CurrentLevelIndex += 1;
+        record.CurrentLevelIndex = SaturatingAdd(record.CurrentLevelIndex, 1);
         if (record.CurrentLevelIndex < static_cast<int>(levels.size())) return;
-        record.LevelLoop += 1;
+        record.LevelLoop = SaturatingAdd(record.LevelLoop, 1);
     }
     std::vector<int> eligible;
     for (size_t i = 0; i < levels.size(); ++i)

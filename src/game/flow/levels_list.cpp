@@ -16,4 +16,20 @@ void LevelsList::Describe(TypeBuilder<LevelsList>& type) { type.Field("_levels",
 
 Result<LevelsList> LevelsList::Load(const std::filesystem::path& file) { return LoadRecordFile<LevelsList>(file); }
 
+Status LevelsList::CheckScenesAreBuilt(const BuildList& builds, const std::string& fileName) const {
+    for (size_t i = 0; i < _levels.size(); ++i)
+        if (!builds.IndexOf(_levels[i].SceneName()))
+            return Error{fileName + ": _levels[" + std::to_string(i) + "]._sceneName: '" + _levels[i].SceneName() +
+                         "' is not a scene of the build list"};
+    return Status::Success();
+}
+
+Status LevelsList::CheckGameLevels(const std::filesystem::path& assetsDir, const BuildList& builds) {
+    const std::filesystem::path file = assetsDir / "data" / "LevelsList.json";
+    if (!std::filesystem::exists(file)) return Status::Success();
+    Result<LevelsList> list = Load(file);
+    if (!list) return Error{list.Message()};
+    return list->CheckScenesAreBuilt(builds, file.string());
+}
+
 }  // namespace tank::game

@@ -6,6 +6,7 @@
 
 #include "platform/core/result.h"
 #include "platform/data/field_codec.h"
+#include "platform/scene/build_list.h"
 
 namespace tank::game {
 
@@ -39,6 +40,12 @@ public:
     static void Describe(TypeBuilder<LevelsList>& type);
     /// Reads {"_levels": [{"_levelName": ..., "_sceneName": ..., ...}, ...]}.
     static Result<LevelsList> Load(const std::filesystem::path& file);
+
+    /// Every level's scene is in `builds`; otherwise an error naming `fileName`, the entry and the field.
+    Status CheckScenesAreBuilt(const BuildList& builds, const std::string& fileName) const;
+    /// Checks the game's level list, `assetsDir`/data/LevelsList.json when there is one, against `builds`: a level
+    /// that cannot be loaded is found at start-up rather than when the player taps it.
+    static Status CheckGameLevels(const std::filesystem::path& assetsDir, const BuildList& builds);
 
 private:
     std::vector<LevelInfo> _levels;

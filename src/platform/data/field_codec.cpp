@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/data_limits.h"
 #include "platform/core/vector_rules.h"
 
 namespace tank {
@@ -18,40 +19,73 @@ Error Expected(const char* what, const json& value) {
 }
 
 template <class Int>
+Error OutOfRange(const json& value) {
+    return Error{"expected an integer from " + std::to_string(std::numeric_limits<Int>::min()) + " to " +
+                 std::to_string(std::numeric_limits<Int>::max()) + ", got " + DescribeJson(value)};
+}
+
+template <class Int>
 Status ReadInteger(const json& value, Int& out) {
+    // Unsigned first: read as signed, 18446744073709551615 would wrap to -1.
+    if (value.is_number_unsigned()) {
+        const auto wide = value.get<uint64_t>();
+        if (wide > static_cast<uint64_t>(std::numeric_limits<Int>::max())) return OutOfRange<Int>(value);
+        out = static_cast<Int>(wide);
+        return Status::Success();
+    }
     if (value.is_number_integer()) {
         const auto wide = value.get<int64_t>();
         if (wide < std::numeric_limits<Int>::min() || wide > std::numeric_limits<Int>::max())
-            return Expected("an integer in range", value);
+            return OutOfRange<Int>(value);
         out = static_cast<Int>(wide);
         return Status::Success();
     }
     if (value.is_number_float()) {
         const double number = value.get<double>();
-        if (std::floor(number) == number && number >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-            number <= static_cast<double>(std::numeric_limits<Int>::max())) {
-            out = static_cast<Int>(number);
-            return Status::Success();
-        }
+        // Both bounds are powers of two, exact as doubles: the upper one itself is already too big.
+        const double bound = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+        if (std::floor(number) != number) return Expected("an integer", value);
+        if (number < -bound || number >= bound) return OutOfRange<Int>(value);
+        out = static_cast<Int>(number);
+        return Status::Success();
     }
     return Expected("an integer", value);
+}
+
+/// Reads a number that is finite and of a size the game can use.
+Status ReadNumber(const json& value, double& out) {
+    if (!value.is_number()) return Expected("a number", value);
+    const double number = value.get<double>();
+    if (!DataLimits::IsUsableNumber(number)) return Expected("a number between -1e6 and 1e6", value);
+    out = number;
+    return Status::Success();
+}
+
+Status ReadFloat(const json& value, float& out) {
+    double number = 0.0;
+    if (Status read = ReadNumber(value, number); !read) return read;
+    out = static_cast<float>(number);
+    return Status::Success();
 }
 
 /// Reads [x, y, ...] or {"x": .., "y": ..} into `count` floats.
 Status ReadFloats(const json& value, float* out, int count, const char* what) {
     static constexpr const char* kKeys[] = {"x", "y", "z", "w"};
+    static constexpr const char* kIndices[] = {"[0]", "[1]", "[2]", "[3]"};
     if (value.is_array()) {
         if (static_cast<int>(value.size()) != count) return Expected(what, value);
         for (int i = 0; i < count; ++i) {
             if (!value[i].is_number()) return Expected(what, value);
-            out[i] = value[i].get<float>();
+            if (Status read = ReadFloat(value[i], out[i]); !read) return codec::Nest(kIndices[i], read);
         }
         return Status::Success();
     }
     if (value.is_object()) {
         for (int i = 0; i < count; ++i) {
-            if (!value.contains(kKeys[i]) || !value[kKeys[i]].is_number()) return Expected(what, value);
-            out[i] = value[kKeys[i]].get<float>();
+            const auto found = value.find(kKeys[i]);
+            if (found == value.end() || !found->is_number()) return Expected(what, value);
+            if (Status read = ReadFloat(*found, out[i]); !read)
+                return codec::Nest(std::string(".") + kKeys[i], read);
         }
         return Status::Success();
     }
@@ -77,17 +111,9 @@ Status FieldCodec<int>::Read(const json& value, int& out, LoadContext&) { return
 
 Status FieldCodec<int64_t>::Read(const json& value, int64_t& out, LoadContext&) { return ReadInteger(value, out); }
 
-Status FieldCodec<float>::Read(const json& value, float& out, LoadContext&) {
-    if (!value.is_number()) return Expected("a number", value);
-    out = value.get<float>();
-    return Status::Success();
-}
+Status FieldCodec<float>::Read(const json& value, float& out, LoadContext&) { return ReadFloat(value, out); }
 
-Status FieldCodec<double>::Read(const json& value, double& out, LoadContext&) {
-    if (!value.is_number()) return Expected("a number", value);
-    out = value.get<double>();
-    return Status::Success();
-}
+Status FieldCodec<double>::Read(const json& value, double& out, LoadContext&) { return ReadNumber(value, out); }
 
 Status FieldCodec<std::string>::Read(const json& value, std::string& out, LoadContext&) {
     if (!value.is_string()) return Expected("text", value);
@@ -141,6 +167,8 @@ Status FieldCodec<Color>::Read(const json& value, Color& out, LoadContext&) {
 
 Status FieldCodec<LayerMask>::Read(const json& value, LayerMask& out, LoadContext&) {
     if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > std::numeric_limits<uint32_t>::max())
+            return Expected("a list of layer names or a 32-bit mask", value);
         out.Value = value.get<uint32_t>();
         return Status::Success();
     }
@@ -179,12 +207,16 @@ Status ReadRecord(const json& value, void* owner, const RecordType& type, LoadCo
     return Status::Success();
 }
 
-Status ReadEnum(const json& value, const std::function<bool(std::string_view, int&)>& lookup, int& out) {
-    if (value.is_number_integer()) {
-        out = value.get<int>();
-        return Status::Success();
+Status ReadEnum(const json& value, std::span<const EnumValue> values, int& out) {
+    // Names only: a number could name no value at all (200, -1, the count of values) and reach a renderer's table.
+    if (value.is_string()) {
+        const std::string& name = value.get_ref<const std::string&>();
+        for (const EnumValue& each : values)
+            if (each.Name == name) {
+                out = each.Value;
+                return Status::Success();
+            }
     }
-    if (value.is_string() && lookup(value.get<std::string>(), out)) return Status::Success();
     return Expected("one of the enumeration's names", value);
 }
 

@@ -91,8 +91,12 @@ Status ReadArray(const nlohmann::json& json, const std::function<void(size_t)>& 
                  const std::function<Status(const nlohmann::json&, size_t)>& element);
 /// Reads a JSON object into a record's fields; an unknown key is an error, a missing one keeps its default.
 Status ReadRecord(const nlohmann::json& json, void* owner, const RecordType& type, LoadContext& context);
-/// Reads an enum value by name (or as its integer).
-Status ReadEnum(const nlohmann::json& json, const std::function<bool(std::string_view, int&)>& lookup, int& out);
+struct EnumValue {
+    std::string_view Name;
+    int Value;
+};
+/// Reads an enum value by one of its names.
+Status ReadEnum(const nlohmann::json& json, std::span<const EnumValue> values, int& out);
 /// Prefixes a nested problem: "[3]" + ": bad" → "[3]: bad", "._x" + "[1]: bad" → "._x[1]: bad".
 Error Nest(const std::string& where, const Status& inner);
 }  // namespace codec
@@ -124,18 +128,13 @@ struct FieldCodec<T> {
 template <NamedEnum E>
 struct FieldCodec<E> {
     static Status Read(const nlohmann::json& json, E& out, LoadContext&) {
-        int value = static_cast<int>(out);
-        Status status = codec::ReadEnum(
-            json,
-            [](std::string_view name, int& found) {
-                for (const auto& [valueName, enumValue] : EnumNames<E>::Values)
-                    if (valueName == name) {
-                        found = static_cast<int>(enumValue);
-                        return true;
-                    }
-                return false;
-            },
-            value);
+        static const std::vector<codec::EnumValue> values = [] {
+            std::vector<codec::EnumValue> list;
+            for (const auto& [name, value] : EnumNames<E>::Values) list.push_back({name, static_cast<int>(value)});
+            return list;
+        }();
+        int value = 0;
+        Status status = codec::ReadEnum(json, values, value);
         if (status) out = static_cast<E>(value);
         return status;
     }

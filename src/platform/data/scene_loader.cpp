@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <algorithm>
 
+#include "platform/core/data_limits.h"
+#include "platform/core/json_file.h"
 #include "platform/data/field_codec.h"
 #include "platform/data/load_context.h"
 #include "platform/data/template_library.h"
@@ -93,7 +95,9 @@ Status ApplyOverrides(const json& list, GameObject& instance, LoadContext& conte
     for (const json& entry : list) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
             return context.Fail("an override needs a component \"type\"");
-        const std::string path = entry.value("path", std::string());
+        if (entry.contains("path") && !entry["path"].is_string())
+            return context.Fail("an override's \"path\": expected an object path, got " + DescribeJson(entry["path"]));
+        const std::string path = entry.contains("path") ? entry["path"].get<std::string>() : std::string();
         Transform* target = instance.GetTransform().Find(path);
         context.SetObjectPath(JoinPath(instancePath, path));
         if (!target) return context.Fail("the template has no object at this path");
@@ -116,33 +120,54 @@ Status ApplyOverrides(const json& list, GameObject& instance, LoadContext& conte
     return Status::Success();
 }
 
-Result<std::unique_ptr<GameObject>> BuildObject(const json& data, const std::string& parentPath, LoadContext& context);
+/// Levels of objects below `root`, counting it (a prototype is at most DataLimits::kDeepestObjects deep).
+int HierarchyDepth(const Transform& root) {
+    int deepest = 0;
+    for (int i = 0; i < root.ChildCount(); ++i) deepest = std::max(deepest, HierarchyDepth(root.GetChild(i)));
+    return deepest + 1;
+}
 
-Status BuildChildren(const json& list, GameObject& parent, const std::string& path, LoadContext& context) {
+Result<std::unique_ptr<GameObject>> BuildObject(const json& data, const std::string& parentPath, int depth,
+                                                LoadContext& context);
+
+Status BuildChildren(const json& list, GameObject& parent, const std::string& path, int depth, LoadContext& context) {
     if (!list.is_array()) return context.Fail("expected \"children\" to be a list");
     for (const json& childData : list) {
-        Result<std::unique_ptr<GameObject>> child = BuildObject(childData, path, context);
+        Result<std::unique_ptr<GameObject>> child = BuildObject(childData, path, depth + 1, context);
         if (!child) return Error{child.Message()};
         SceneGraph::AttachChild(std::move(*child), parent);
     }
     return Status::Success();
 }
 
-Result<std::unique_ptr<GameObject>> BuildObject(const json& data, const std::string& parentPath, LoadContext& context) {
+/// Builds the object at `depth` (a root is 1) and its children.
+Result<std::unique_ptr<GameObject>> BuildObject(const json& data, const std::string& parentPath, int depth,
+                                                LoadContext& context) {
     context.SetObjectPath(parentPath);
     if (!data.is_object()) return context.Fail("expected an object, got " + DescribeJson(data));
+    if (data.contains("name") && !data["name"].is_string()) {
+        context.SetField("name");
+        return context.Fail("expected text, got " + DescribeJson(data["name"]));
+    }
+    // The hierarchy is walked recursively here and everywhere after loading: its depth is bounded once, here.
+    if (depth > DataLimits::kDeepestObjects)
+        return context.Fail("objects are nested more than " + std::to_string(DataLimits::kDeepestObjects) +
+                            " deep");
 
     std::unique_ptr<GameObject> object;
     if (data.contains("template")) {
         if (!data["template"].is_string()) return context.Fail("expected \"template\" to be a template name");
         Result<TemplateRef> source = context.Templates()->Get(data["template"].get<std::string>());
         if (!source) return context.Fail(source.Message());
+        if (depth - 1 + HierarchyDepth((*source)->Prototype().GetTransform()) > DataLimits::kDeepestObjects)
+            return context.Fail("with template '" + (*source)->Name() + "', objects are nested more than " +
+                                std::to_string(DataLimits::kDeepestObjects) + " deep");
         object = CloneDetached((*source)->Prototype());
     } else {
-        object = SceneGraph::MakeDetached(data.value("name", std::string("GameObject")));
+        object = SceneGraph::MakeDetached(data.contains("name") ? data["name"].get<std::string>() : "GameObject");
     }
-    if (data.contains("name") && !data["name"].is_string()) return context.Fail("expected \"name\" to be text");
-    const std::string path = JoinPath(parentPath, data.value("name", object->Name()));
+    const std::string path =
+        JoinPath(parentPath, data.contains("name") ? data["name"].get<std::string>() : object->Name());
     context.SetObjectPath(path);
 
     if (Status pose = ReadPose(data, *object, context); !pose) return Error{pose.Message()};
@@ -151,18 +176,17 @@ Result<std::unique_ptr<GameObject>> BuildObject(const json& data, const std::str
     if (data.contains("overrides"))
         if (Status read = ApplyOverrides(data["overrides"], *object, context); !read) return Error{read.Message()};
     if (data.contains("children"))
-        if (Status built = BuildChildren(data["children"], *object, path, context); !built) return Error{built.Message()};
+        if (Status built = BuildChildren(data["children"], *object, path, depth, context); !built)
+            return Error{built.Message()};
     return object;
 }
 
 }  // namespace
 
 Result<LoadedObjects> SceneLoader::LoadFile(const std::filesystem::path& file, TemplateLibrary& templates) {
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    const json data = json::parse(in, nullptr, false);
-    if (data.is_discarded()) return Error{file.string() + ": is not valid JSON"};
-    return LoadJson(data, file.string(), templates);
+    Result<json> data = ReadJsonFile(file);
+    if (!data) return Error{data.Message()};
+    return LoadJson(*data, file.string(), templates);
 }
 
 Result<LoadedObjects> SceneLoader::LoadJson(const json& data, const std::string& fileName, TemplateLibrary& templates) {
@@ -171,7 +195,7 @@ Result<LoadedObjects> SceneLoader::LoadJson(const json& data, const std::string&
         return context.Fail("expected an object with an \"objects\" list");
     LoadedObjects loaded;
     for (const json& objectData : data["objects"]) {
-        Result<std::unique_ptr<GameObject>> object = BuildObject(objectData, "", context);
+        Result<std::unique_ptr<GameObject>> object = BuildObject(objectData, "", 1, context);
         if (!object) return Error{object.Message()};
         loaded.Roots.push_back(std::move(*object));
     }
@@ -193,7 +217,7 @@ Result<std::unique_ptr<GameObject>> SceneLoader::LoadTemplateJson(const json& da
                                                                  TemplateLibrary& templates) {
     LoadContext context(fileName, &templates);
     if (!data.is_object() || !data.contains("object")) return context.Fail("expected an object with an \"object\"");
-    Result<std::unique_ptr<GameObject>> root = BuildObject(data["object"], "", context);
+    Result<std::unique_ptr<GameObject>> root = BuildObject(data["object"], "", 1, context);
     if (!root) return root;
     GameObject* rootObject = root->get();
     Status resolved = context.ResolveReferences([rootObject](const std::string& path) -> GameObject* {

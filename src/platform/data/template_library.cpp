@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 
+#include "platform/core/json_file.h"
 #include "platform/data/field_codec.h"
 #include "platform/data/scene_loader.h"
 #include "platform/engine/engine.h"
@@ -55,13 +55,11 @@ Result<TemplateRef> TemplateLibrary::Get(std::string_view name) {
     if (_loading.count(name)) return Error{"template '" + std::string(name) + "' contains itself"};
 
     const std::filesystem::path file = _dir / (std::string(name) + ".json");
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded()) return Error{file.string() + ": is not valid JSON"};
+    Result<nlohmann::json> data = ReadJsonFile(file);
+    if (!data) return Error{data.Message()};
 
     _loading.emplace(name);
-    Result<std::unique_ptr<GameObject>> prototype = SceneLoader::LoadTemplateJson(data, file.string(), *this);
+    Result<std::unique_ptr<GameObject>> prototype = SceneLoader::LoadTemplateJson(*data, file.string(), *this);
     _loading.erase(_loading.find(name));
     if (!prototype) return Error{prototype.Message()};
     TemplateRef loaded = std::make_shared<const Template>(std::string(name), std::move(*prototype));

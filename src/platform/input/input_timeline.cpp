@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/data_limits.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 
 namespace tank {
@@ -41,6 +43,8 @@ Status ReadVector(const json& entry, glm::vec2& out) {
         auto found = entry.find(axes[i]);
         if (found == entry.end()) continue;
         if (!found->is_number()) return Error{std::string("\"") + axes[i] + "\" must be a number"};
+        if (!DataLimits::IsUsableNumber(found->get<double>()))
+            return Error{std::string("\"") + axes[i] + "\" must be a number between -1e6 and 1e6"};
         out[i] = found->get<float>();
     }
     return Status::Success();
@@ -119,15 +123,16 @@ Status ReadEvent(const json& entry, InputEvent& event, std::string& target) {
 
 Result<InputTimeline> InputTimeline::Load(const std::filesystem::path& file) {
     std::ifstream stream(file);
-    if (!stream) return Error{file.string() + ": cannot open"};
+    if (!stream) return Error{file.string() + ": cannot be opened"};
     std::stringstream text;
     text << stream.rdbuf();
     return Parse(text.str(), file.string());
 }
 
 Result<InputTimeline> InputTimeline::Parse(std::string_view text, const std::string& origin) {
-    const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return Error{origin + ": not valid JSON"};
+    Result<json> parsed = ParseJson(text, origin);
+    if (!parsed) return Error{parsed.Message()};
+    const json& root = *parsed;
     if (!root.is_array()) return Error{origin + ": expected a list of events"};
     InputTimeline timeline;
     timeline._entries.reserve(root.size());

@@ -3,8 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <fstream>
 #include <string>
+
+#include "platform/core/json_file.h"
 
 namespace tank {
 
@@ -51,10 +52,10 @@ LayerMask CollisionMatrix::MaskFor(int layer) {
 void CollisionMatrix::Reset() { Rows() = AllCollide(); }
 
 Status CollisionMatrix::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) return Error{file.string() + ": expected a JSON object"};
+    Result<nlohmann::json> read = ReadJsonFile(file);
+    if (!read) return Error{read.Message()};
+    const nlohmann::json& data = *read;
+    if (!data.is_object()) return Error{file.string() + ": expected a JSON object"};
     Matrix rows = AllCollide();
     if (!data.contains("ignoreCollisions")) {
         Rows() = rows;

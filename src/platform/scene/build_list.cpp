@@ -3,15 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+
+#include "platform/core/json_file.h"
 
 namespace tank {
 
 Result<BuildList> BuildList::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded()) return Error{file.string() + ": is not valid JSON"};
+    Result<nlohmann::json> read = ReadJsonFile(file);
+    if (!read) return Error{read.Message()};
+    const nlohmann::json& data = *read;
     if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array())
         return Error{file.string() + ": expected an object with a \"scenes\" list"};
     std::vector<std::string> names;

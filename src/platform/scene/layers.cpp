@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include "platform/core/json_file.h"
 
 namespace tank {
 
@@ -52,10 +52,10 @@ void Layers::SetName(int layer, std::string name) {
 void Layers::Reset() { Names() = BuiltInNames(); }
 
 Status Layers::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("layers") || !data["layers"].is_object())
+    Result<nlohmann::json> read = ReadJsonFile(file);
+    if (!read) return Error{read.Message()};
+    const nlohmann::json& data = *read;
+    if (!data.is_object() || !data.contains("layers") || !data["layers"].is_object())
         return Error{file.string() + ": expected an object with a \"layers\" object"};
     for (const auto& [key, value] : data["layers"].items()) {
         int layer = -1;

@@ -1,6 +1,7 @@
 #include "platform/storage/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,40 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+/// The bytes of `file` after its first `from`, when it is a regular file of ours. A link is not followed: its
+/// target's bytes are someone else's and must not end up in our file; a pipe or device is not waited on.
+Result<std::vector<uint8_t>> OwnTail(const std::filesystem::path& file, size_t from) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP) return std::vector<uint8_t>{};
+        return Failure(file, "cannot be read");
+    }
+    struct stat info {};
+    std::vector<uint8_t> bytes;
+    bool read = ::fstat(fd, &info) == 0;
+    if (read && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return Error{file.string() + ": cannot be written: it is a folder"};
+    }
+    if (read && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        uint8_t chunk[4096];
+        for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) != 0;) {
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                read = false;
+                break;
+            }
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        }
+    }
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    if (!read) return Failure(file, "cannot be read");
+    if (bytes.size() <= from) return std::vector<uint8_t>{};
+    return std::vector<uint8_t>(bytes.begin() + static_cast<long>(from), bytes.end());
+}
+
 }  // namespace
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
@@ -41,12 +76,10 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
 }
 
 Status ReplaceFileHead(const std::filesystem::path& file, const std::vector<uint8_t>& head) {
+    Result<std::vector<uint8_t>> tail = OwnTail(file, head.size());
+    if (!tail) return Error{tail.Message()};
     std::vector<uint8_t> image = head;
-    if (std::filesystem::exists(file)) {
-        Result<std::vector<uint8_t>> old = ReadWholeFile(file);
-        if (!old) return Error{old.Message()};
-        if (old->size() > head.size()) image.insert(image.end(), old->begin() + static_cast<long>(head.size()), old->end());
-    }
+    image.insert(image.end(), tail->begin(), tail->end());
 
     const std::filesystem::path temporary = file.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

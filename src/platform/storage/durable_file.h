@@ -12,8 +12,9 @@ namespace tank {
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file);
 
-/// Makes `head` the first bytes of `file`. Bytes an existing longer file has after them are kept. On failure the
-/// old file is left as it was and the temporary file is removed.
+/// Makes `head` the first bytes of `file`. Bytes an existing longer file has after them are kept when it is a regular
+/// file of this user (a symbolic link is replaced, never followed). On failure the old file is left as it was and
+/// the temporary file is removed.
 Status ReplaceFileHead(const std::filesystem::path& file, const std::vector<uint8_t>& head);
 
 }  // namespace tank

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <string>
 
 #include "platform/core/log.h"
 
@@ -22,27 +23,85 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 constexpr const char* kSelect = "SELECT kind, value FROM preferences WHERE key = ?1";
 
-}  // namespace
+/// An open connection, or why there is none; `Damaged` when the file is there but is no sound store.
+struct Opened {
+    sqlite3* Db = nullptr;
+    std::string Cause;
+    bool Damaged = false;
+};
 
-Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const std::filesystem::path& file) {
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// The first row of SQLite's own integrity check: "ok" for a sound store, else the first problem it found.
+Opened CheckIntegrity(sqlite3* db) {
+    Statement check(db, "PRAGMA integrity_check(1)");
+    if (!check) return {nullptr, sqlite3_errmsg(db), IsDamage(sqlite3_errcode(db))};
+    const int step = sqlite3_step(check.Handle);
+    if (step != SQLITE_ROW) return {nullptr, sqlite3_errmsg(db), IsDamage(step)};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Handle, 0));
+    const std::string verdict = text ? text : "";
+    if (verdict == "ok") return {db};
+    return {nullptr, verdict, true};
+}
+
+Opened OpenAndCheck(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        std::string cause = db ? sqlite3_errmsg(db) : "out of memory";
+        Opened failed{nullptr, db ? sqlite3_errmsg(db) : "out of memory", db && IsDamage(sqlite3_errcode(db))};
         sqlite3_close(db);
-        return Error{file.string() + ": the preference store cannot be opened: " + cause};
+        return failed;
     }
     // FULL sync makes each committed write survive a crash or power loss.
     const char* setup =
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
     char* message = nullptr;
-    if (sqlite3_exec(db, setup, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::string cause = message ? message : "unknown error";
+    if (const int code = sqlite3_exec(db, setup, nullptr, nullptr, &message); code != SQLITE_OK) {
+        Opened failed{nullptr, message ? message : "unknown error", IsDamage(code)};
         sqlite3_free(message);
         sqlite3_close(db);
-        return Error{file.string() + ": the preference store cannot be opened: " + cause};
+        return failed;
     }
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(db));
+    // A page overwritten inside the file opens without a word; reads would then quietly give defaults.
+    Opened checked = CheckIntegrity(db);
+    if (!checked.Db) sqlite3_close(db);
+    return checked;
+}
+
+/// Moves a damaged store (and its write-ahead log) to the first free "NAME.damaged-N.EXT"; returns the new path.
+Result<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path kept = file;
+        kept.replace_filename(file.stem().string() + ".damaged-" + std::to_string(n) + file.extension().string());
+        std::error_code error;
+        if (std::filesystem::exists(kept, error) || std::filesystem::exists(kept.string() + "-wal", error)) continue;
+        std::filesystem::rename(file, kept, error);
+        if (error) return Error{file.string() + ": the damaged preference store cannot be moved aside: " + error.message()};
+        const std::filesystem::path log = file.string() + "-wal";
+        if (std::filesystem::exists(log, error)) std::filesystem::rename(log, kept.string() + "-wal", error);
+        std::filesystem::remove(file.string() + "-shm", error);
+        return kept;
+    }
+    return Error{file.string() + ": the damaged preference store cannot be moved aside: no free name"};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const std::filesystem::path& file) {
+    Opened opened = OpenAndCheck(file);
+    if (!opened.Db && opened.Damaged) {
+        // Never written over: the player's coins and levels may still be recovered from the kept file.
+        Result<std::filesystem::path> kept = SetAside(file);
+        if (!kept) return Error{kept.Message()};
+        Log::Error("{}: the preference store is damaged ({}); it was kept as {} and a fresh store was started",
+                   file.string(), opened.Cause, kept->string());
+        opened = OpenAndCheck(file);
+    }
+    if (!opened.Db) return Error{file.string() + ": the preference store cannot be opened: " + opened.Cause};
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(opened.Db));
 }
 
 PreferenceStore::~PreferenceStore() { sqlite3_close(_db); }

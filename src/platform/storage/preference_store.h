@@ -16,7 +16,9 @@ namespace tank {
 
 class PreferenceStore {
 public:
-    /// Opens (creating when missing) the store in `file`; an error names the file and the cause.
+    /// Opens (creating when missing) the store in `file` and checks it with SQLite's integrity check. A damaged store
+    /// is never written over: it is moved to "NAME.damaged-N.EXT" beside it, the log says where, and a fresh store
+    /// starts. Any other failure is an error naming the file and the cause.
     static Result<std::unique_ptr<PreferenceStore>> Open(const std::filesystem::path& file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data_limits.h"
+
 namespace tank {
 namespace {
 
@@ -29,6 +31,8 @@ std::string KeyPath(size_t index) { return "keys[" + std::to_string(index) + "]"
 
 Status ReadNumber(const nlohmann::json& value, const std::string& path, float& out) {
     if (!value.is_number()) return Error{path + ": expected a number, " + Describe(value)};
+    if (!DataLimits::IsUsableNumber(value.get<double>()))
+        return Error{path + ": expected a number between -1e6 and 1e6, " + Describe(value)};
     out = value.get<float>();
     return Status::Success();
 }

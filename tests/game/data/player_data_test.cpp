@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "game/data/date_time_binary.h"
@@ -221,6 +222,19 @@ TEST_F(PlayerDataTest, CoinsLiveInThePreferencesAndAnnounceEveryChange) {
     PlayerData::NewSave();
     EXPECT_EQ(record.CrystalsCount, 0);
     EXPECT_EQ(record.GetCrystalsCount(), 6);  // a reset keeps the balance
+}
+
+TEST_F(PlayerDataTest, CoinsAtTheLargestBalanceStayThereInsteadOfWrapping) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Preferences::Store().SetInt("Coin", kLargest - 5);
+    PlayerData& record = PlayerData::Instance();
+    record.CrystalsCount = kLargest - 5;
+    record.AddCrystals(20);
+    EXPECT_EQ(record.GetCrystalsCount(), kLargest);
+    EXPECT_EQ(record.CrystalsCount, kLargest);
+    Preferences::Store().SetInt("Coin", std::numeric_limits<int>::min() + 1);
+    record.AddCrystals(-3);
+    EXPECT_EQ(record.GetCrystalsCount(), std::numeric_limits<int>::min());
 }
 
 }  // namespace

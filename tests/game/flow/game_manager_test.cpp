@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
@@ -108,6 +109,21 @@ TEST_F(GameManagerTest, AfterTheListIsPlayedThroughTheRecordPicksARandomEligible
     EXPECT_EQ(record.LevelLoop, 1);
     EXPECT_EQ(record.CurrentLevelIndex, 1);
     EXPECT_EQ(manager->curLevel, 0);  // the scene still follows the list
+}
+
+TEST_F(GameManagerTest, CountersAtTheirLargestValueStayThereWhenALevelStartsAndIsWon) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    PlayerData& record = PlayerData::Instance();
+    record.LevelCount = record.LevelNumber = record.LevelNumberThroughLoops = record.CurrentLevelIndex = kLargest;
+    PlayFromLevelSelect(0);
+    manager->NextLevelNew();
+    EXPECT_EQ(record.LevelCount, kLargest);
+    EXPECT_EQ(record.LevelNumber, kLargest);
+    EXPECT_EQ(record.LevelNumberThroughLoops, kLargest);
+    // The index cannot grow past the list: the list counts as played through and an eligible level is picked.
+    EXPECT_EQ(record.LevelLoop, 1);
+    EXPECT_GE(record.CurrentLevelIndex, 0);
+    EXPECT_LT(record.CurrentLevelIndex, static_cast<int>(manager->Levels()->Levels().size()));
 }
 
 TEST_F(GameManagerTest, ClearDataResetsTheRecordAndMovesOnOneLevelFallingBackToTheFirst) {

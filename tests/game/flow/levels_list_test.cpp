@@ -36,5 +36,19 @@ TEST(LevelsListTest, ABadEntryNamesTheFileTheIndexAndTheField) {
     EXPECT_EQ(list.Message(), file.string() + R"(: _levels[1]._reward: expected an integer, got "lots")");
 }
 
+TEST(LevelsListTest, ALevelWhoseSceneIsNotInTheBuildListIsFoundAtStartUpNamingTheEntryAndTheField) {
+    testing::TempFolder folder;
+    const auto file = folder.Write("data/LevelsList.json",
+                                   R"({"_levels": [{"_sceneName": "Level1"}, {"_sceneName": "Level9"}]})");
+    const Status checked = LevelsList::CheckGameLevels(folder.Path(), BuildList({"Level1", "Level2"}));
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.Message(), file.string() + ": _levels[1]._sceneName: 'Level9' is not a scene of the build list");
+
+    Result<BuildList> shipped = BuildList::Load(std::filesystem::path(TANK_TEST_ASSETS_DIR) / "build_list.json");
+    ASSERT_TRUE(shipped) << shipped.Message();
+    const Status game = LevelsList::CheckGameLevels(TANK_TEST_ASSETS_DIR, *shipped);
+    EXPECT_TRUE(game) << game.Message();
+}
+
 }  // namespace
 }  // namespace tank::game

@@ -11,6 +11,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tank::testing {
 namespace {
@@ -90,6 +91,37 @@ TEST_F(SceneLoaderTest, BadDataIsAnErrorNamingFileObjectPathAndField) {
          "test.json: A: Probe._partner: 'B': the object has no Probe"},
         {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": "Run"}}]}]})",
          "test.json: A: Probe._mode: expected one of the enumeration's names, got \"Run\""},
+        // An enumeration takes names only: these numbers name no value, or are the count of values.
+        {"enum given a number", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": 200}}]}]})",
+         "test.json: A: Probe._mode: expected one of the enumeration's names, got 200"},
+        {"enum given -1", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": -1}}]}]})",
+         "test.json: A: Probe._mode: expected one of the enumeration's names, got -1"},
+        {"enum given its count", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": 3}}]}]})",
+         "test.json: A: Probe._mode: expected one of the enumeration's names, got 3"},
+        {"name that is not text", R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})",
+         "test.json: A: name: expected text, got 5"},
+        {"override path that is not text",
+         R"({"objects": [{"name": "G", "template": "Turret", "overrides": [{"path": 5, "type": "Probe"}]}]})",
+         "test.json: G: an override's \"path\": expected an object path, got 5"},
+        {"integer that wraps as a signed number",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_count": 18446744073709551615}}]}]})",
+         "test.json: A: Probe._count: expected an integer from -2147483648 to 2147483647, got 18446744073709551615"},
+        {"whole float beyond an int",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_numbers": [1, 3e9]}}]}]})",
+         "test.json: A: Probe._numbers[1]: expected an integer from -2147483648 to 2147483647, got 3000000000.0"},
+        {"position out of any world", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+         "test.json: A: position[0]: expected a number between -1e6 and 1e6, got 1e+300"},
+        {"scale beyond a float's use", R"({"objects": [{"name": "A", "scale": [1, 1e38, 1]}]})",
+         "test.json: A: scale[1]: expected a number between -1e6 and 1e6, got 1e+38"},
+        {"number too large for a float",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_speed": -1e39}}]}]})",
+         "test.json: A: Probe._speed: expected a number between -1e6 and 1e6, got -1e+39"},
+        {"vector component out of range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_offset": {"x": 0, "y": 2e6, "z": 0}}}]}]})",
+         "test.json: A: Probe._offset.y: expected a number between -1e6 and 1e6, got 2000000.0"},
+        {"layer mask wider than 32 bits",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mask": 4294967296}}]}]})",
+         "test.json: A: Probe._mask: expected a list of layer names or a 32-bit mask, got 4294967296"},
         {"unknown layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})",
          "test.json: A: layer: expected a layer name, got \"Lava\""},
         {"missing template", R"({"objects": [{"template": "Nope"}]})", "Nope.json: cannot be opened"},
@@ -102,6 +134,42 @@ TEST_F(SceneLoaderTest, BadDataIsAnErrorNamingFileObjectPathAndField) {
         ASSERT_FALSE(loaded) << c.name;
         EXPECT_NE(loaded.Message().find(c.expected), std::string::npos) << c.name << ": " << loaded.Message();
     }
+}
+
+/// {"name": "N", "children": [{"name": "N", "children": [...]}]}, `depth` objects deep, `leaf` inside the deepest.
+std::string NestedObjects(int depth, const std::string& leaf = "") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += leaf;
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(SceneLoaderTest, ObjectsNestedPastTheLimitAreAnErrorAtTheDepthTheyPassIt) {
+    ASSERT_TRUE(Load(("{\"objects\": [" + NestedObjects(63, R"({"name": "Last"})") + "]}").c_str()));
+
+    Result<LoadedObjects> deep = Load(("{\"objects\": [" + NestedObjects(64, R"({"name": "Last"})") + "]}").c_str());
+    ASSERT_FALSE(deep);
+    std::string parentPath = "N";
+    for (int i = 1; i < 64; ++i) parentPath += "/N";
+    EXPECT_EQ(deep.Message(), "test.json: " + parentPath + ": objects are nested more than 64 deep");
+
+    // A template's own levels count where it is placed: Turret/Barrel/Muzzle at depth 62 reaches 64, at 63 passes it.
+    ASSERT_TRUE(Load(("{\"objects\": [" + NestedObjects(61, R"({"template": "Turret"})") + "]}").c_str()));
+    Result<LoadedObjects> deepTemplate =
+        Load(("{\"objects\": [" + NestedObjects(62, R"({"template": "Turret"})") + "]}").c_str());
+    ASSERT_FALSE(deepTemplate);
+    EXPECT_NE(deepTemplate.Message().find(": with template 'Turret', objects are nested more than 64 deep"),
+              std::string::npos)
+        << deepTemplate.Message();
+}
+
+TEST_F(SceneLoaderTest, AFileNestedThousandsDeepIsRefusedWhileParsed) {
+    testing::TempFolder folder;
+    const auto file = folder.Write("deep.json", "{\"objects\": [" + NestedObjects(16000) + "]}");
+    Result<LoadedObjects> loaded = SceneLoader::LoadFile(file, engine().Templates());
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Message(), file.string() + ": lists and objects are nested more than 256 deep");
 }
 
 TEST_F(SceneLoaderTest, TemplateInstancesCopyThePrototypeAndApplyOverrides) {

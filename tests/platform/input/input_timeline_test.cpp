@@ -54,8 +54,9 @@ TEST(InputTimelineTest, BadEntriesAreErrorsThatNameTheFileAndTheEntry) {
         const char* Json;
         const char* Expected;
     };
+    const std::string deep(300, '[');
     const Case cases[] = {
-        {"not JSON", "[{", "t.json: not valid JSON"},
+        {"not JSON", "[{", "t.json: is not valid JSON"},
         {"not a list", R"({"frame": 1})", "t.json: expected a list of events"},
         {"entry not an object", "[3]", "t.json: [0]: expected an object"},
         {"frame missing", R"([{"type": "key", "key": "W", "down": true}])", "[0]: \"frame\" must be a whole number"},
@@ -69,6 +70,11 @@ TEST(InputTimelineTest, BadEntriesAreErrorsThatNameTheFileAndTheEntry) {
          "[0]: unknown button \"thumb\""},
         {"coordinate not a number", R"([{"frame": 1, "type": "pointer", "x": "left"}])",
          "[0]: \"x\" must be a number"},
+        {"coordinate beyond any screen", R"([{"frame": 1, "type": "pointer", "y": 1e300}])",
+         "[0]: \"y\" must be a number between -1e6 and 1e6"},
+        {"frame beyond a signed count", R"([{"frame": 18446744073709551615, "type": "stick"}])",
+         "[0]: \"frame\" must be a whole number"},
+        {"nested past the limit", deep.c_str(), "t.json: lists and objects are nested more than 256 deep"},
         {"touch without id", R"([{"frame": 1, "type": "touch", "phase": "began"}])", "[0]: \"id\" must be an integer"},
         {"touch phase only devices infer", R"([{"frame": 1, "type": "touch", "id": 1, "phase": "stationary"}])",
          "[0]: a touch event cannot be \"stationary\""},
@@ -84,7 +90,7 @@ TEST(InputTimelineTest, LoadingAMissingFileNamesIt) {
     TempFolder folder;
     Result<InputTimeline> timeline = InputTimeline::Load(folder.Path() / "none.json");
     ASSERT_FALSE(timeline);
-    EXPECT_NE(timeline.Message().find("none.json: cannot open"), std::string::npos) << timeline.Message();
+    EXPECT_NE(timeline.Message().find("none.json: cannot be opened"), std::string::npos) << timeline.Message();
 }
 
 TEST(InputTimelineTest, PollHandsOverEachEntryOnceIncludingOnesDueEarlier) {

@@ -55,7 +55,8 @@ TEST_F(CollisionMatrixTest, BadDataIsAnErrorThatKeepsTheMatrix) {
          "ignoreCollisions[1]: unknown layer 'Nope'"},
         {"not a pair", R"({"ignoreCollisions": [["Tank"]]})", "ignoreCollisions[0]: expected two layer names"},
         {"not a list", R"({"ignoreCollisions": 3})", "ignoreCollisions: expected a list of [layer, layer] pairs"},
-        {"not JSON", "{", "expected a JSON object"},
+        {"not JSON", "{", "bad.json: is not valid JSON"},
+        {"not an object", "[]", "expected a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

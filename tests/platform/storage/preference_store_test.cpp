@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "platform/storage/preference_store.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace tank {
@@ -50,14 +53,56 @@ TEST_F(PreferenceStoreTest, KeysWithQuotesAndSqlAreStoredAsPlainText) {
     EXPECT_EQ(store->GetInt("Coin"), 1);
 }
 
+/// The file's bytes, to compare a kept-aside store with what it was.
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(PreferenceStoreTest, ADamagedStoreIsKeptAsideUnderANewNameAndAFreshOneStarts) {
+    const auto file = folder.Path() / "prefs.sqlite3";
+    {
+        auto store = Open();
+        // Enough rows for the table to span many pages.
+        for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+        store->SetInt("Coin", 99);
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"a page overwritten inside",
+         [&] {
+             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+             out.seekp(3 * 4096);
+             out << std::string(4096, '\x55');
+         }},
+        {"not a database at all", [&] { folder.Write("prefs.sqlite3", "this is not a database file, just some text"); }},
+    };
+    int kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        const std::string damaged = FileText(file);
+        testing::LogCapture log;
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        const auto aside = folder.Path() / ("prefs.damaged-" + std::to_string(++kept) + ".sqlite3");
+        EXPECT_EQ(FileText(aside), damaged) << "kept as it was, never written over";
+        EXPECT_EQ(log.Count("E: " + file.string() + ": the preference store is damaged"), 1);
+        EXPECT_EQ(log.Count("it was kept as " + aside.string()), 1);
+        EXPECT_FALSE(store->HasKey("Coin"));
+        store->SetInt("Coin", 5);
+        EXPECT_EQ(store->GetInt("Coin"), 5);
+    }
+}
+
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedIsAClearError) {
-    const auto notADatabase = folder.Write("prefs.sqlite3", "this is not a database file, just some text......");
-    Result<std::unique_ptr<PreferenceStore>> store = PreferenceStore::Open(notADatabase);
-    ASSERT_FALSE(store);
-    EXPECT_NE(store.Message().find("prefs.sqlite3: the preference store cannot be opened"), std::string::npos)
-        << store.Message();
     Result<std::unique_ptr<PreferenceStore>> missingFolder = PreferenceStore::Open(folder.Path() / "no" / "p.db");
-    EXPECT_FALSE(missingFolder);
+    ASSERT_FALSE(missingFolder);
+    EXPECT_NE(missingFolder.Message().find("p.db: the preference store cannot be opened"), std::string::npos)
+        << missingFolder.Message();
 }
 
 }  // namespace

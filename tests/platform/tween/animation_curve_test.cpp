@@ -159,6 +159,8 @@ TEST(AnimationCurve, BadJsonNamesTheKeyIndexAndTheField) {
         {R"({"keys": [{"time": 0, "value": 0}, {"time": 1}]})", "keys[1].value: missing, expected a number"},
         {R"({"keys": [{"time": 0, "value": 0, "intangent": 1}]})", "keys[0].intangent: unknown field"},
         {R"({"keys": [{"time": true, "value": 0}]})", "keys[0].time: expected a number, got true"},
+        {R"([[0, 1e300]])", "keys[0].value: expected a number between -1e6 and 1e6, got 1e+300"},
+        {R"([[0, 0, 0, -1e39]])", "keys[0].outTangent: expected a number between -1e6 and 1e6, got -1e+39"},
         {R"([[0, 0, 1]])", "keys[0]: expected [time, value] or [time, value, inTangent, outTangent], got [0,0,1]"},
         {R"([[0, 0], 5])", "keys[1]: expected a key object or [time, value], got 5"},
         {R"({"keys": 3})", "keys: expected an array of keys, got 3"},

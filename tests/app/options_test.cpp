@@ -1,0 +1,65 @@
+// The command line: numbers the run depends on are checked before it starts, each with a short message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+
+namespace tank::app {
+namespace {
+
+struct Parsed {
+    std::optional<int> Exit;
+    std::string Errors;
+    Options Values;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "tankgame");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    Parsed parsed;
+    ::testing::internal::CaptureStderr();
+    parsed.Exit = ParseOptions(static_cast<int>(argv.size()), argv.data(), parsed.Values);
+    parsed.Errors = ::testing::internal::GetCapturedStderr();
+    return parsed;
+}
+
+TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {{"--seed", "-5"}, "--seed: expected a whole number from 0 to 18446744073709551615, got -5"},
+        {{"--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to 18446744073709551615, got 1844"},
+        {{"--frames", "0"}, "--frames: expected a whole number of frames from 1 to 9223372036854775807, got 0"},
+        {{"--frames", "2.5"}, "--frames: expected a whole number of frames from 1 to 9223372036854775807, got 2.5"},
+        {{"--seconds", "nan"}, "--seconds: expected a finite number of seconds above 0, got nan"},
+        {{"--seconds", "inf"}, "--seconds: expected a finite number of seconds above 0, got inf"},
+        {{"--seconds", "1e400"}, "--seconds: expected a finite number of seconds above 0, got 1e400"},
+        {{"--seconds", "0"}, "--seconds: expected a finite number of seconds above 0, got 0"},
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = Parse(c.Args);
+        ASSERT_TRUE(parsed.Exit) << c.Message;
+        EXPECT_NE(*parsed.Exit, 0) << c.Message;
+        EXPECT_NE(parsed.Errors.find(c.Message), std::string::npos) << parsed.Errors;
+        EXPECT_LT(parsed.Errors.size(), 200u) << parsed.Errors;
+    }
+}
+
+TEST(OptionsTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
+    const Parsed seed = Parse({"--seed", "18446744073709551615", "--seconds", "0.25"});
+    ASSERT_FALSE(seed.Exit) << seed.Errors;
+    EXPECT_EQ(seed.Values.Seed, uint64_t{18446744073709551615u});
+    EXPECT_EQ(seed.Values.Seconds, 0.25);
+    const Parsed frames = Parse({"--seed", "0", "--frames", "1"});
+    ASSERT_FALSE(frames.Exit) << frames.Errors;
+    EXPECT_EQ(frames.Values.Seed, uint64_t{0});
+    EXPECT_EQ(frames.Values.Frames, int64_t{1});
+}
+
+}  // namespace
+}  // namespace tank::app
