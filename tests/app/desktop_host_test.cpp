@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override {
         HostBridge::SetHost(nullptr);
-        HostBridge::DeliverMessages();
         engine.reset();
     }
     void RunFrames(int count) {

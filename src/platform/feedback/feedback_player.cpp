@@ -5,6 +5,7 @@
 
 #include "platform/audio/sound_manager.h"
 #include "platform/data/component_registration.h"
+#include "platform/engine/engine.h"
 #include "platform/haptics/haptics.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tweens.h"
@@ -12,10 +13,16 @@
 namespace tank {
 namespace {
 
-// Indexed by kind; only Particles and CameraShake are ever set.
+/// The running engine's handlers, indexed by kind; only Particles and CameraShake are ever set.
+struct FeedbackHandlers {
+    std::array<FeedbackPlayer::Handler, 5> ByKind;
+};
+
 std::array<FeedbackPlayer::Handler, 5>& Handlers() {
-    static std::array<FeedbackPlayer::Handler, 5> handlers;
-    return handlers;
+    Engine& engine = Engine::Get();
+    FeedbackHandlers* handlers = engine.Find<FeedbackHandlers>();
+    if (!handlers) handlers = &engine.Add(std::make_unique<FeedbackHandlers>());
+    return handlers->ByKind;
 }
 
 bool TakesHandler(FeedbackEntry::Kind kind) {

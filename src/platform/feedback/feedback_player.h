@@ -3,7 +3,7 @@
 // order the data gives them, when game code calls Play: one call for "the tank fired".
 //
 // Particles and camera shakes belong to the renderer, which registers a handler for each kind; until
-// one is registered those entries do nothing. Handlers are process-wide.
+// one is registered those entries do nothing. Handlers belong to the running engine.
 //
 //   {"type": "FeedbackPlayer", "fields": {"_feedbacks": [
 //     {"Kind": "Sound", "Clip": "Shot", "Volume": 0.7}, {"Kind": "ScalePunch", "Target": "Turret"},

@@ -7,10 +7,20 @@
 
 namespace tank {
 
-std::unique_ptr<HostActivity>& HostBridge::Current() {
-    static std::unique_ptr<HostActivity> host;
-    return host;
-}
+/// The bridge's part of the running engine: the host, and the hook that delivers answers and updates it.
+struct HostBridge::Connection {
+    explicit Connection(Engine& engine) : Owner(engine) {
+        Hook = engine.AddPhaseHook(LoopPhase::Input, [this] {
+            DeliverMessages();
+            if (Host) Host->Update();
+        });
+    }
+    ~Connection() { Owner.RemovePhaseHook(Hook); }
+
+    Engine& Owner;
+    int Hook = 0;
+    std::unique_ptr<HostActivity> Host;
+};
 
 std::mutex& HostBridge::QueueLock() {
     static std::mutex lock;
@@ -22,9 +32,15 @@ std::vector<HostBridge::Message>& HostBridge::Queue() {
     return queue;
 }
 
-void HostBridge::SetHost(std::unique_ptr<HostActivity> host) { Current() = std::move(host); }
+void HostBridge::SetHost(std::unique_ptr<HostActivity> host) {
+    AttachToEngine();
+    Engine::Get().Find<Connection>()->Host = std::move(host);
+}
 
-HostActivity* HostBridge::Host() { return Current().get(); }
+HostActivity* HostBridge::Host() {
+    const Connection* connection = Engine::Exists() ? Engine::Get().Find<Connection>() : nullptr;
+    return connection ? connection->Host.get() : nullptr;
+}
 
 void HostBridge::Call(std::string_view method, const std::vector<std::string>& arguments) {
     HostActivity* host = Host();
@@ -51,10 +67,13 @@ void HostBridge::DeliverMessages() {
 }
 
 void HostBridge::AttachToEngine() {
-    Engine::Get().AddPhaseHook(LoopPhase::Input, [] {
-        DeliverMessages();
-        if (HostActivity* host = Host()) host->Update();
-    });
+    Engine& engine = Engine::Get();
+    if (engine.Find<Connection>()) return;
+    {
+        std::lock_guard<std::mutex> guard(QueueLock());
+        Queue().clear();
+    }
+    engine.Add(std::make_unique<Connection>(engine));
 }
 
 }  // namespace tank

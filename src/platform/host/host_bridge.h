@@ -13,7 +13,8 @@ namespace tank {
 
 class HostBridge {
 public:
-    /// Installs the host; with none installed, calls are dropped.
+    /// Installs the host on the running engine (attaching the bridge to it first if need be); the host goes with
+    /// the engine. With none installed, calls are dropped.
     static void SetHost(std::unique_ptr<HostActivity> host);
     static HostActivity* Host();
 
@@ -24,7 +25,8 @@ public:
     static void PostMessage(std::string objectName, std::string method, std::string argument = {});
     /// Delivers the queued messages in the order they were posted; the engine calls it between frames.
     static void DeliverMessages();
-    /// Registers DeliverMessages and the host's Update with the running engine.
+    /// Makes the bridge a service of the running engine, which then delivers the messages and updates the host at
+    /// the start of every frame. Messages still queued from an earlier engine are dropped.
     static void AttachToEngine();
 
 private:
@@ -33,7 +35,7 @@ private:
         std::string Method;
         std::string Argument;
     };
-    static std::unique_ptr<HostActivity>& Current();
+    struct Connection;
     static std::mutex& QueueLock();
     static std::vector<Message>& Queue();
 };

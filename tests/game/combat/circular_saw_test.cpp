@@ -38,10 +38,6 @@ protected:
         SceneFixture::SetUp();
         FeedbackPlayer::SetHandler(Kind::Particles, [this](const FeedbackEntry&, glm::vec3, GameObject&) { ++sparks; });
     }
-    void TearDown() override {
-        FeedbackPlayer::SetHandler(Kind::Particles, nullptr);
-        SceneFixture::TearDown();
-    }
     Transform& Blade(GameObject& saw) { return *saw.GetTransform().Find("Blade"); }
     /// Frames of 1/60 s until `seconds` have passed since the scene was loaded.
     void RunUntil(float seconds) {

@@ -22,10 +22,6 @@ protected:
         FeedbackPlayer::SetHandler(Kind::Particles,
                                    [this](const FeedbackEntry& entry, glm::vec3, GameObject&) { played.push_back(entry.Effect); });
     }
-    void TearDown() override {
-        FeedbackPlayer::SetHandler(Kind::Particles, nullptr);
-        SceneFixture::TearDown();
-    }
 
     /// A tank with a shield visual and one feedback player per event; `fields` are Health's own.
     Health& MakeTank(const std::string& fields) {

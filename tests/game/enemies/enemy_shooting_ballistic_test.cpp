@@ -34,10 +34,6 @@ protected:
             impacts.push_back(position);
         });
     }
-    void TearDown() override {
-        FeedbackPlayer::SetHandler(Kind::Particles, nullptr);
-        EnemyShootingFixture::TearDown();
-    }
 
     /// A mortar enemy at the origin; `withImpact` false leaves its impact feedback out.
     GameObject& MakeMortar(bool withImpact = true) {

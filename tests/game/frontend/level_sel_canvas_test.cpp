@@ -30,10 +30,6 @@ protected:
         HostBridge::SetHost(std::move(recording));
         ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);
     }
-    void TearDown() override {
-        HostBridge::SetHost(nullptr);
-        EngineTest::TearDown();
-    }
     /// The screen with its template button (image, button; a number text and a lock mark below it).
     Transform& BuildScreen() {
         GameObject& screen = GameObject::Create("Screen");

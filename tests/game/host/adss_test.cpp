@@ -28,11 +28,6 @@ protected:
         HostBridge::SetHost(std::move(recording));
         HostBridge::AttachToEngine();
     }
-    void TearDown() override {
-        HostBridge::SetHost(nullptr);
-        HostBridge::DeliverMessages();
-        EngineTest::TearDown();
-    }
     RecordingHost* host = nullptr;
 };
 

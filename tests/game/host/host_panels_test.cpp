@@ -23,11 +23,6 @@ protected:
         HostBridge::SetHost(std::move(recording));
         HostBridge::AttachToEngine();
     }
-    void TearDown() override {
-        HostBridge::SetHost(nullptr);
-        HostBridge::DeliverMessages();
-        EngineTest::TearDown();
-    }
     template <class Panel>
     Panel& MakePanel(const char* name) {
         GameObject& object = GameObject::Create(name);

@@ -45,8 +45,6 @@ protected:
             });
     }
     void TearDown() override {
-        FeedbackPlayer::SetHandler(Kind::Particles, nullptr);
-        FeedbackPlayer::SetHandler(Kind::CameraShake, nullptr);
         Haptics::SetBackend(nullptr);
         RecordedAudioTest::TearDown();
     }

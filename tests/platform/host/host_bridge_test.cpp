@@ -23,11 +23,6 @@ protected:
         EngineTest::SetUp();
         HostBridge::AttachToEngine();
     }
-    void TearDown() override {
-        HostBridge::SetHost(nullptr);
-        HostBridge::DeliverMessages();  // drop what a test left behind
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(HostBridgeTest, CallsReachTheHostWithTheirArgumentsAndAFailingHostIsIgnored) {
