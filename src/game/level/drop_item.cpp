@@ -75,7 +75,10 @@ void DropItem::PlayArrivalEffects() {
         // Detached, so that its effects outlive the drop; it goes once they have played.
         feedback->GetTransform().SetParent(nullptr);
         feedback->Play(GetTransform().Position());
-        feedback->StartRoutine(DestroyAfter(Ref<GameObject>(feedback->GetGameObject()), feedback->Duration()));
+        const Ref<GameObject> detached(feedback->GetGameObject());
+        Tweens::DelayedCall(feedback->Duration(), [detached] {
+            if (GameObject* object = detached.Get()) Destroy(*object);
+        }).SetLink(*detached);
     }
 }
 
@@ -91,11 +94,6 @@ void DropItem::InstantiateParticleSystems() {
 void DropItem::BeginRemoval() {
     _destroying = true;
     StartRoutine(DestroyNextFrame());
-}
-
-Routine DropItem::DestroyAfter(Ref<GameObject> object, float seconds) {
-    co_await Wait::Seconds(seconds);
-    if (GameObject* alive = object.Get()) Destroy(*alive);
 }
 
 Routine DropItem::DestroyNextFrame() {

@@ -64,8 +64,6 @@ protected:
 
 private:
     Routine DestroyNextFrame();
-    /// Removes `object` once `seconds` of game time have passed.
-    static Routine DestroyAfter(Ref<GameObject> object, float seconds);
 
     DataAsset<game::DropAnimation> _dropAnimation;
     DataAsset<CollectAnimation> _collectAnimation;
