@@ -113,20 +113,20 @@ Status StartPlay(Engine& engine) {
     if (!scenes) return Error{scenes.Message()};
     engine.Scenes().SetBuildList(*scenes);
     if (!engine.Scenes().LoadScene("Level3")) return Error{"Level3 did not load"};
-    if (Status staffed = StaffFirstRoom(engine.Templates()); !staffed) return staffed;
+    if (Status staffed = StaffFirstRoom(TemplateLibrary::Current()); !staffed) return staffed;
     const nlohmann::json managers = {
         {"objects",
          {{{"name", "Gameplay"},
            {"components", {{{"type", "GameplayManager"}, {"fields", {{"_characterTemplate", "PlayerTank"}}}}}}},
           {{"name", "Enemies"}, {"components", {{{"type", "EnemyManager"}}}}}}}};
-    Result<LoadedObjects> loaded = SceneLoader::LoadJson(managers, "bench", engine.Templates());
+    Result<LoadedObjects> loaded = SceneLoader::LoadJson(managers, "bench", TemplateLibrary::Current());
     if (!loaded) return Error{loaded.Message()};
     for (auto& root : loaded->Roots)
         SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine.Scenes().ActiveScene()));
     game::GameplayManager* gameplay = game::GameplayManager::Instance();
     gameplay->InitializeLevel(nullptr);
     if (!gameplay->CharacterObject()) return Error{"no player's tank was made"};
-    if (Status raised = MakeUnkillable(*gameplay->CharacterObject(), engine.Templates()); !raised) return raised;
+    if (Status raised = MakeUnkillable(*gameplay->CharacterObject(), TemplateLibrary::Current()); !raised) return raised;
     gameplay->StartLevel();
     // Nobody touches the screen here: play goes on without the first touch.
     gameplay->IsGamePausedAfterRoomChange = false;
@@ -178,7 +178,7 @@ void MeasureFrames(benchmark::State& state, Engine& engine) {
         state.SkipWithError(started.Message().c_str());
         return;
     }
-    Result<TemplateRef> bullet = engine.Templates().Get("PlayerBullet");
+    Result<TemplateRef> bullet = TemplateLibrary::Current().Get("PlayerBullet");
     if (!bullet) {
         state.SkipWithError(bullet.Message().c_str());
         return;

@@ -57,7 +57,7 @@ void BM_RoomFrameWithTankBulletsAndTargets(benchmark::State& state) {
         Engine engine({assets, 5});
         engine.Scenes().SetBuildList(*BuildList::Load(assets / "build_list.json"));
         engine.Scenes().LoadScene("Level1");
-        Result<TemplateRef> tank = engine.Templates().Get("PlayerTank");
+        Result<TemplateRef> tank = TemplateLibrary::Current().Get("PlayerTank");
         Instantiate(**tank, {0, 0, -6}, glm::quat(1, 0, 0, 0));
         nlohmann::json targets = {{"objects", nlohmann::json::array()}};
         for (int i = 0; i < kTargets; ++i)
@@ -65,14 +65,14 @@ void BM_RoomFrameWithTankBulletsAndTargets(benchmark::State& state) {
                 {{"name", "Target"}, {"layer", "Enemy"},
                  {"position", {-8 + 1.8 * i, 0.6, 4 + (i % 2) * 3}},
                  {"components", {{{"type", "BoxCollider"}}, {{"type", "Health"}, {"fields", {{"_health", 1000000}}}}}}});
-        Result<LoadedObjects> loaded = SceneLoader::LoadJson(targets, "bench", engine.Templates());
+        Result<LoadedObjects> loaded = SceneLoader::LoadJson(targets, "bench", TemplateLibrary::Current());
         for (auto& root : loaded->Roots)
             SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine.Scenes().ActiveScene()));
         // Homing bullets: they bend towards targets in front of them.
         nlohmann::json homing = {{"objects", {{{"template", "PlayerBullet"}, {"name", "HomingBullet"},
             {"overrides", {{{"type", "Projectile"}, {"fields", {{"_checkSnappingRadius", 6}, {"_snappingMask", {"Enemy"}},
                                                                   {"_snappingMaxAngle", 90}}}}}}}}}};
-        Result<LoadedObjects> prototype = SceneLoader::LoadJson(homing, "bench", engine.Templates());
+        Result<LoadedObjects> prototype = SceneLoader::LoadJson(homing, "bench", TemplateLibrary::Current());
         const Template bullet("HomingBullet", std::move(prototype->Roots.front()));
         engine.RunFrame(0.02f);
         engine.RunFrame(0.02f);

@@ -9,13 +9,14 @@
 #include "game/level/drop_animation.h"
 #include "platform/core/json_file.h"
 #include "platform/data/field_codec.h"
+#include "platform/data/template_library.h"
 
 namespace {
 
 template <class Record>
 void Read(const nlohmann::json& json) {
     Record record;
-    tank::LoadContext context("fuzz.json", &tank::fuzz::SharedEngine().Templates());
+    tank::LoadContext context("fuzz.json", &tank::TemplateLibrary::Current());
     const tank::Status read = tank::codec::ReadRecord(json, &record, tank::RecordTypeOf<Record>(), context);
     if (!read && read.Message().empty()) __builtin_trap();
 }

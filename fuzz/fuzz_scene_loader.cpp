@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!parsed) return 0;
     // A template file holds one "object"; a scene file an "objects" list.
     if (parsed->is_object() && parsed->contains("object")) {
-        auto loaded = tank::SceneLoader::LoadTemplateJson(*parsed, "fuzz.json", engine.Templates());
+        auto loaded = tank::SceneLoader::LoadTemplateJson(*parsed, "fuzz.json", tank::TemplateLibrary::Current());
         if (!loaded && loaded.Message().empty()) __builtin_trap();
     } else {
-        auto loaded = tank::SceneLoader::LoadJson(*parsed, "fuzz.json", engine.Templates());
+        auto loaded = tank::SceneLoader::LoadJson(*parsed, "fuzz.json", tank::TemplateLibrary::Current());
         if (!loaded && loaded.Message().empty()) __builtin_trap();
     }
     return 0;

@@ -35,7 +35,7 @@ void DesktopHost::AnswerPanel(std::string_view method, const std::vector<std::st
 
 void DesktopHost::ShowAdvert(bool rewarded) {
     if (_advert) return;  // one advertisement at a time
-    Result<TemplateRef> placeholder = Engine::Get().Templates().Get("AdPlaceholder");
+    Result<TemplateRef> placeholder = TemplateLibrary::Current().Get("AdPlaceholder");
     if (!placeholder) {
         Log::Error("{}", placeholder.Message());
         return;

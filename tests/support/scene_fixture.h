@@ -59,7 +59,7 @@ protected:
 
 private:
     TempFolder _templateFolder;
-    TemplateLibrary _templates{_templateFolder.Path()};
+    TemplateLibrary _templates{_templateFolder.Path(), FixturesDir() / "data"};
 };
 
 }  // namespace tank::testing

@@ -7,7 +7,8 @@
 
 #include "platform/data/field_codec.h"
 #include "platform/data/record_file.h"
-#include "platform/engine/engine.h"
+#include "platform/data/load_context.h"
+#include "platform/data/template_library.h"
 #include "platform/scene/build_list.h"
 
 namespace tank {
@@ -18,10 +19,10 @@ public:
     DataAsset() = default;
     explicit DataAsset(std::shared_ptr<const T> asset) : _asset(std::move(asset)) {}
 
-    /// The asset of that name, loaded from the running engine's assets folder on first use.
-    static Result<DataAsset> Load(const std::string& name) {
+    /// The asset of that name in `dataDir`, loaded on first use.
+    static Result<DataAsset> Load(const std::filesystem::path& dataDir, const std::string& name) {
         if (!BuildList::IsValidName(name)) return Error{"'" + name + "' is not an asset name"};
-        const std::filesystem::path file = Engine::Get().AssetsDir() / "data" / (name + ".json");
+        const std::filesystem::path file = dataDir / (name + ".json");
         auto& cache = Cache();
         if (auto found = cache.find(file); found != cache.end())
             if (std::shared_ptr<const T> shared = found->second.lock()) return DataAsset(shared);
@@ -52,7 +53,8 @@ struct FieldCodec<DataAsset<T>> {
     static Status Read(const nlohmann::json& json, DataAsset<T>& out, LoadContext& context) {
         std::string name;
         if (Status read = FieldCodec<std::string>::Read(json, name, context); !read) return read;
-        Result<DataAsset<T>> loaded = DataAsset<T>::Load(name);
+        if (!context.Templates()) return Error{"no data folder to load '" + name + "' from"};
+        Result<DataAsset<T>> loaded = DataAsset<T>::Load(context.Templates()->DataDir(), name);
         if (!loaded) return Error{loaded.Message()};
         out = *loaded;
         return Status::Success();

@@ -12,6 +12,7 @@
 #include "platform/scene/component_type.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_graph.h"
+#include "platform/scene/scene_manager.h"
 
 namespace tank {
 namespace {
@@ -228,5 +229,20 @@ Result<std::unique_ptr<GameObject>> SceneLoader::LoadTemplateJson(const json& da
     if (!resolved) return Error{resolved.Message()};
     return root;
 }
+
+namespace {
+
+// Scene managers read their files through this loader, with the running engine's templates.
+const bool kFileLoaderInstalled = [] {
+    SceneManager::SetFileLoader(
+        [](const std::filesystem::path& file) -> Result<std::vector<std::unique_ptr<GameObject>>> {
+            Result<LoadedObjects> loaded = SceneLoader::LoadFile(file, TemplateLibrary::Current());
+            if (!loaded) return Error{loaded.Message()};
+            return std::move(loaded->Roots);
+        });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace tank

@@ -49,6 +49,12 @@ Template::~Template() = default;
 
 TemplateLibrary::~TemplateLibrary() = default;
 
+TemplateLibrary& TemplateLibrary::Current() {
+    Engine& engine = Engine::Get();
+    if (TemplateLibrary* library = engine.Find<TemplateLibrary>()) return *library;
+    return engine.Add(std::make_unique<TemplateLibrary>(engine.AssetsDir() / "templates", engine.AssetsDir() / "data"));
+}
+
 Result<TemplateRef> TemplateLibrary::Get(std::string_view name) {
     if (auto found = _loaded.find(name); found != _loaded.end()) return found->second;
     if (!BuildList::IsValidName(name)) return Error{"'" + std::string(name) + "' is not a template name"};

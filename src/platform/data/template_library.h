@@ -34,16 +34,26 @@ private:
 
 using TemplateRef = std::shared_ptr<const Template>;
 
+/// Where loads find the templates and the data assets that files name.
 class TemplateLibrary {
 public:
-    explicit TemplateLibrary(std::filesystem::path templatesDir) : _dir(std::move(templatesDir)) {}
+    /// Templates from `templatesDir`, data assets from `dataDir`.
+    TemplateLibrary(std::filesystem::path templatesDir, std::filesystem::path dataDir)
+        : _dir(std::move(templatesDir)), _dataDir(std::move(dataDir)) {}
     ~TemplateLibrary();
+
+    /// The running engine's library, over its assets folder (templates/ and data/); one of its services, made on
+    /// first use, so that prototypes go with the engine after its scenes.
+    static TemplateLibrary& Current();
 
     /// The template of that name, loaded on first use; an error names the file, object and field.
     Result<TemplateRef> Get(std::string_view name);
+    /// The folder of the data assets (assets/data).
+    const std::filesystem::path& DataDir() const { return _dataDir; }
 
 private:
     std::filesystem::path _dir;
+    std::filesystem::path _dataDir;
     std::map<std::string, TemplateRef, std::less<>> _loaded;
     std::set<std::string, std::less<>> _loading;  // to refuse templates that contain themselves
 };

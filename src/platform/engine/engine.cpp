@@ -6,7 +6,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/data/template_library.h"
 #include "platform/engine/component_loop.h"
 #include "platform/events/event_bus.h"
 #include "platform/routines/invoke_scheduler.h"
@@ -29,15 +28,12 @@ Engine::Engine(Settings settings) : _settings(std::move(settings)) {
     _events = std::make_unique<EventBus>();
     _routines = std::make_unique<RoutineScheduler>(_clock);
     _invokes = std::make_unique<InvokeScheduler>(_clock);
-    _templates = std::make_unique<TemplateLibrary>(_settings.AssetsDir / "templates");
     _scenes = std::make_unique<SceneManager>(_settings.AssetsDir);
 }
 
 Engine::~Engine() {
     NotifyApplicationQuit();
     _scenes->CloseAll();
-    // Prototypes go after the scenes; their components never woke up.
-    _templates.reset();
     _scenes.reset();
     while (!_services.empty()) _services.pop_back();
     _routines.reset();

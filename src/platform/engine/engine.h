@@ -22,7 +22,6 @@ class EventBus;
 class InvokeScheduler;
 class RoutineScheduler;
 class SceneManager;
-class TemplateLibrary;
 
 /// Points of the frame where modules outside the core (physics, tweens, rendering) plug in.
 enum class LoopPhase {
@@ -58,7 +57,6 @@ public:
     RoutineScheduler& Routines() { return *_routines; }
     InvokeScheduler& Invokes() { return *_invokes; }
     ComponentLoop& Loop() { return *_loop; }
-    TemplateLibrary& Templates() { return *_templates; }
     const std::filesystem::path& AssetsDir() const { return _settings.AssetsDir; }
 
     /// Runs one whole frame that lasted `realSeconds`.
@@ -109,7 +107,6 @@ private:
     std::unique_ptr<EventBus> _events;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<InvokeScheduler> _invokes;
-    std::unique_ptr<TemplateLibrary> _templates;
     std::unique_ptr<SceneManager> _scenes;
 
     struct Hook {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/data/scene_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_graph.h"
@@ -12,7 +11,14 @@ namespace tank {
 namespace {
 // Before any scene is loaded new objects still need somewhere to live.
 constexpr const char* kStartSceneName = "Untitled";
+
+SceneManager::FileLoader& Loader() {
+    static SceneManager::FileLoader loader;
+    return loader;
+}
 }  // namespace
+
+void SceneManager::SetFileLoader(FileLoader loader) { Loader() = std::move(loader); }
 
 SceneManager::SceneManager(std::filesystem::path assetsDir)
     : _assetsDir(std::move(assetsDir)), _persistent(std::make_unique<Scene>(kPersistentSceneName, -1)) {
@@ -47,8 +53,11 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 Scene* SceneManager::LoadNow(int buildIndex, LoadSceneMode mode) {
     const std::string& name = *_buildList.NameAt(buildIndex);
-    Result<LoadedObjects> loaded =
-        SceneLoader::LoadFile(_assetsDir / "scenes" / (name + ".json"), Engine::Get().Templates());
+    if (!Loader()) {
+        Log::Error("Scene '{}' failed to load: no scene file loader is installed", name);
+        return nullptr;
+    }
+    Result<std::vector<std::unique_ptr<GameObject>>> loaded = Loader()(_assetsDir / "scenes" / (name + ".json"));
     if (!loaded) {
         Log::Error("Scene '{}' failed to load: {}", name, loaded.Message());
         return nullptr;
@@ -61,7 +70,7 @@ Scene* SceneManager::LoadNow(int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single || !_active) _active = &scene;
 
     std::vector<GameObject*> roots;
-    for (auto& root : loaded->Roots) roots.push_back(&SceneGraph::AttachRoot(std::move(root), scene));
+    for (auto& root : *loaded) roots.push_back(&SceneGraph::AttachRoot(std::move(root), scene));
     for (GameObject* root : roots) SceneGraph::Awaken(*root);
     return &scene;
 }

@@ -2,11 +2,13 @@
 // The open scenes: loading by name or build index (replacing or additive, at once or asynchronously),
 // unloading, the active scene, the persistent scene that is never unloaded, and end-of-frame destruction.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/result.h"
 #include "platform/scene/build_list.h"
 #include "platform/scene/destroy_queue.h"
 #include "platform/scene/scene.h"
@@ -22,6 +24,11 @@ enum class LoadSceneMode { Single, Additive };
 class SceneManager {
 public:
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+    /// Reads a scene file into detached root objects, or says what is wrong with it.
+    using FileLoader = std::function<Result<std::vector<std::unique_ptr<GameObject>>>(const std::filesystem::path& file)>;
+
+    /// How every scene manager reads scene files; the data layer installs it when it starts.
+    static void SetFileLoader(FileLoader loader);
 
     explicit SceneManager(std::filesystem::path assetsDir);
     ~SceneManager();

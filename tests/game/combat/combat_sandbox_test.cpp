@@ -24,7 +24,7 @@ protected:
     }
 
     static inline const std::filesystem::path kAssets = TANK_TEST_ASSETS_DIR;
-    TemplateLibrary templates{kAssets / "templates"};
+    TemplateLibrary templates{kAssets / "templates", kAssets / "data"};
 };
 
 TEST_F(CombatSandboxTest, TheSawCutsTheCrateOnItsRailIntoPooledDebris) {

@@ -36,6 +36,7 @@
 #include "platform/storage/preference_store.h"
 #include "support/log_capture.h"
 #include "support/game_storage.h"
+#include "platform/data/template_library.h"
 
 namespace tank::game {
 namespace {
@@ -62,7 +63,7 @@ protected:
             {{"type", "EnemyManager"}},
             {{"type", "CharacterCameraHandler"}},
             {{"type", "DestroyBlocksManager"}, {"fields", {{"_particlesTemplates", {"DebrisBlock", "DebrisTank"}}}}}}}}}}};
-        Result<LoadedObjects> loaded = SceneLoader::LoadJson(managers, "managers", engine->Templates());
+        Result<LoadedObjects> loaded = SceneLoader::LoadJson(managers, "managers", TemplateLibrary::Current());
         ASSERT_TRUE(loaded) << loaded.Message();
         for (auto& root : loaded->Roots)
             SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine->Scenes().ActiveScene()));

@@ -62,7 +62,7 @@ protected:
         for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);
     }
 
-    TemplateLibrary templates{kAssets / "templates"};
+    TemplateLibrary templates{kAssets / "templates", kAssets / "data"};
     std::unique_ptr<Engine> engine;
     std::vector<Room*> rooms;
 };

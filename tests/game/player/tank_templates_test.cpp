@@ -58,7 +58,7 @@ TEST(ShippedTankTemplatesTest, EveryMuzzleStartsItsBulletClearOfItsOwnTankWherev
     Layers::Reset();
     ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
     Engine engine(Engine::Settings{kAssets, 7});
-    TemplateLibrary templates(kAssets / "templates");
+    TemplateLibrary templates(kAssets / "templates", kAssets / "data");
     int armedTanks = 0;
     for (const auto& file : std::filesystem::directory_iterator(kAssets / "templates")) {
         const std::string name = file.path().stem().string();
@@ -101,7 +101,7 @@ TEST(ShippedTankTemplatesTest, ThePlayersTankNeverShootsItselfHoweverFarTheAimSw
     Engine engine(Engine::Settings{kAssets, 7});
     const nlohmann::json scene = {{"objects", {{{"name", "Managers"}, {"components", {
         {{"type", "GameplayManager"}, {"fields", {{"_characterTemplate", "PlayerTank"}}}}}}}}}};
-    Result<LoadedObjects> loaded = SceneLoader::LoadJson(scene, "managers", engine.Templates());
+    Result<LoadedObjects> loaded = SceneLoader::LoadJson(scene, "managers", TemplateLibrary::Current());
     ASSERT_TRUE(loaded) << loaded.Message();
     for (auto& root : loaded->Roots) SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine.Scenes().ActiveScene()));
     GameplayManager& gameplay = *GameplayManager::Instance();

@@ -12,6 +12,7 @@
 #include "platform/scene/world.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
+#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class SceneLoaderTest : public EngineTest {
 protected:
     Result<LoadedObjects> Load(const char* text) {
-        return SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", engine().Templates());
+        return SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", TemplateLibrary::Current());
     }
 };
 
@@ -167,7 +168,7 @@ TEST_F(SceneLoaderTest, ObjectsNestedPastTheLimitAreAnErrorAtTheDepthTheyPassIt)
 TEST_F(SceneLoaderTest, AFileNestedThousandsDeepIsRefusedWhileParsed) {
     testing::TempFolder folder;
     const auto file = folder.Write("deep.json", "{\"objects\": [" + NestedObjects(16000) + "]}");
-    Result<LoadedObjects> loaded = SceneLoader::LoadFile(file, engine().Templates());
+    Result<LoadedObjects> loaded = SceneLoader::LoadFile(file, TemplateLibrary::Current());
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.Message(), file.string() + ": lists and objects are nested more than 256 deep");
 }
@@ -191,7 +192,7 @@ TEST_F(SceneLoaderTest, TemplateInstancesCopyThePrototypeAndApplyOverrides) {
 }
 
 TEST_F(SceneLoaderTest, InstantiatingATemplateTwiceGivesIndependentCopiesAtTheGivenPose) {
-    Result<TemplateRef> turret = engine().Templates().Get("Turret");
+    Result<TemplateRef> turret = TemplateLibrary::Current().Get("Turret");
     ASSERT_TRUE(turret) << turret.Message();
     GameObject& first = Instantiate(**turret, {1, 0, 0}, Vec::FromEuler({0, 180, 0}));
     GameObject& second = Instantiate(**turret, {2, 0, 0}, glm::quat(1, 0, 0, 0));

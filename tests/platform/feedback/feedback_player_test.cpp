@@ -14,6 +14,7 @@
 #include "platform/haptics/haptic_backend.h"
 #include "platform/haptics/haptics.h"
 #include "platform/scene/game_object.h"
+#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(FeedbackPlayerTest, EntriesAreReadFromDataWithTargetsByPath) {
           {"Kind": "Haptic", "Haptic": "Failure"},
           {"Kind": "ScalePunch", "Target": "Tank/Turret", "Punch": 0.3, "Duration": 0.1},
           {"Kind": "Particles", "Effect": "Sparks", "Intensity": 2}]}}],
-        "children": [{"name": "Turret"}]}]})"), "test.json", engine().Templates());
+        "children": [{"name": "Turret"}]}]})"), "test.json", TemplateLibrary::Current());
     ASSERT_TRUE(loaded) << loaded.Message();
     const GameObject& tank = *loaded->Roots[0];
     const std::vector<FeedbackEntry>& entries = tank.GetComponent<FeedbackPlayer>()->Feedbacks();

@@ -5,6 +5,7 @@
 
 #include "platform/data/scene_loader.h"
 #include "platform/physics/physics_fixture.h"
+#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class PhysicsDataTest : public PhysicsTest {
 protected:
     Result<LoadedObjects> Load(const char* text) {
-        return SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", engine().Templates());
+        return SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", TemplateLibrary::Current());
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/scene/world.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(ObjectPoolTest, CopiesGoUnderAGivenContainerOrAPersistentOneThatGoesWithT
 }
 
 TEST_F(ObjectPoolTest, ATemplatePoolCopiesThePrototypeWithItsFields) {
-    Result<TemplateRef> bullet = engine().Templates().Get("Bullet");
+    Result<TemplateRef> bullet = TemplateLibrary::Current().Get("Bullet");
     ASSERT_TRUE(bullet) << bullet.Message();
     ObjectPool& pool = GameObject::Create("Gun").AddComponent<ObjectPool>();
     pool.SetTemplate(*bullet);
@@ -206,7 +207,7 @@ TEST_F(ObjectPoolTest, ATemplatePoolCopiesThePrototypeWithItsFields) {
 TEST_F(ObjectPoolTest, APoolFromDataFillsWhenItWakes) {
     Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(R"({"objects": [{"name": "Gun",
         "components": [{"type": "ObjectPool", "fields": {"_template": "Bullet", "_size": 4, "_canGrow": false,
-        "_container": "Gun/Magazine"}}], "children": [{"name": "Magazine"}]}]})"), "test.json", engine().Templates());
+        "_container": "Gun/Magazine"}}], "children": [{"name": "Magazine"}]}]})"), "test.json", TemplateLibrary::Current());
     ASSERT_TRUE(loaded) << loaded.Message();
     GameObject& gun = SceneGraph::AttachRoot(std::move(loaded->Roots[0]), engine().Scenes().ActiveScene());
     SceneGraph::Awaken(gun);

@@ -74,7 +74,7 @@ TEST_F(MeshRendererDataTest, TemplateInstancesShareThePrototypeMaterialUntilOneI
                                              "_materials": [{"color": [0, 1, 0]}, {"color": "#0000FF"}]}}]}})");
     Start("\"Empty\"");
     ASSERT_NE(engine().Scenes().LoadScene("Empty"), nullptr);
-    Result<TemplateRef> crate = engine().Templates().Get("Crate");
+    Result<TemplateRef> crate = TemplateLibrary::Current().Get("Crate");
     ASSERT_TRUE(crate) << crate.Message();
 
     MeshRenderer& first = *Instantiate(**crate, {}, {1, 0, 0, 0}).GetComponent<MeshRenderer>();
@@ -106,7 +106,7 @@ TEST_F(MeshRendererDataTest, ModelPartsComeFromDataAndTravelWithCopies) {
              "slot": 1}]}}]}})");
     Start("\"Empty\"");
     ASSERT_NE(engine().Scenes().LoadScene("Empty"), nullptr);
-    Result<TemplateRef> cart = engine().Templates().Get("Cart");
+    Result<TemplateRef> cart = TemplateLibrary::Current().Get("Cart");
     ASSERT_TRUE(cart) << cart.Message();
 
     const MeshRenderer& copy = *Instantiate(**cart, {}, {1, 0, 0, 0}).GetComponent<MeshRenderer>();

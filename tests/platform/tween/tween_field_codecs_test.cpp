@@ -10,6 +10,7 @@
 #include "platform/data/component_registration.h"
 #include "platform/data/scene_loader.h"
 #include "support/engine_fixture.h"
+#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -31,7 +32,7 @@ protected:
     Result<LoadedObjects> Load(const std::string& fields) {
         const std::string text =
             R"({"objects": [{"name": "Tuned", "components": [{"type": "TweenTuning", "fields": )" + fields + "}]}]}";
-        return SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", engine().Templates());
+        return SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", TemplateLibrary::Current());
     }
 };
 

@@ -21,6 +21,7 @@
 #include "platform/ui/ui_system.h"
 #include "support/engine_fixture.h"
 #include "platform/input/scripted_source.h"
+#include "platform/data/template_library.h"
 
 namespace tank::testing {
 
@@ -61,7 +62,7 @@ protected:
     }
     /// Loads scene JSON into the active scene and wakes it up; the first root, or nullptr when the JSON is bad.
     GameObject* Load(const std::string& text) {
-        Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", engine().Templates());
+        Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", TemplateLibrary::Current());
         if (!loaded) {
             ADD_FAILURE() << loaded.Message();
             return nullptr;
