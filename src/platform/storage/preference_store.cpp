@@ -43,7 +43,7 @@ Opened CheckIntegrity(sqlite3* db) {
     if (step != SQLITE_ROW) return {nullptr, sqlite3_errmsg(db), IsDamage(step)};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Handle, 0));
     const std::string verdict = text ? text : "";
-    if (verdict == "ok") return {db};
+    if (verdict == "ok") return {db, {}, false};
     return {nullptr, verdict, true};
 }
 

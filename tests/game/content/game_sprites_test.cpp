@@ -47,8 +47,11 @@ TEST(GameSpritesTest, TheEnemyTanksDifferPairwiseEvenShrunkToAQuarter) {
 
 TEST(GameSpritesTest, TheBossTankIsTheHeaviest) {
     const long boss = CellOf(GameSprites::kEnemyBoss).Ink();
-    for (std::string_view tank : kTanks)
-        if (tank != GameSprites::kEnemyBoss) EXPECT_GT(boss, CellOf(tank).Ink() * 1.15) << tank;
+    for (std::string_view tank : kTanks) {
+        if (tank != GameSprites::kEnemyBoss) {
+            EXPECT_GT(boss, CellOf(tank).Ink() * 1.15) << tank;
+        }
+    }
 }
 
 }  // namespace
