@@ -8,7 +8,7 @@
 #include "game/level/collect_animation.h"
 #include "game/level/drop_animation.h"
 #include "platform/core/json_file.h"
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/data/template_library.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/flow/levels_list.h"
 
 #include "platform/data/record_file.h"
+#include "platform/data/type_builder.h"
 
 namespace tank::game {
 

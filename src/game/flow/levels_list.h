@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "platform/core/result.h"
-#include "platform/data/field_codec.h"
+#include "platform/scene/object.h"
 #include "platform/scene/build_list.h"
+
+namespace tank {
+template <class T>
+class TypeBuilder;
+}  // namespace tank
 
 namespace tank::game {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
 

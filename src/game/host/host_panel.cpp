@@ -1,7 +1,7 @@
 #include "game/host/host_panel.h"
 
 #include "platform/core/log.h"
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/host/host_bridge.h"
 #include "platform/scene/game_object.h"
 

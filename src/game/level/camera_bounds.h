@@ -3,7 +3,7 @@
 // counts as entered.
 #include <glm/vec2.hpp>
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 

@@ -3,6 +3,7 @@
 #include "platform/scene/transform.h"
 #include "platform/tween/tween_field_codecs.h"
 #include "platform/tween/tweens.h"
+#include "platform/data/type_builder.h"
 
 namespace tank::game {
 

@@ -2,6 +2,7 @@
 
 #include "platform/tween/tween_field_codecs.h"
 #include "platform/tween/tweens.h"
+#include "platform/data/type_builder.h"
 
 namespace tank::game {
 

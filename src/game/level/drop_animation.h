@@ -6,8 +6,13 @@
 
 #include <functional>
 
-#include "platform/data/field_codec.h"
+#include "platform/scene/object.h"
 #include "platform/tween/animation_curve.h"
+
+namespace tank {
+template <class T>
+class TypeBuilder;
+}  // namespace tank
 
 namespace tank {
 class Transform;

@@ -8,7 +8,7 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/sound_manager.h"
-#include "platform/data/field_codec.h"
+#include "platform/data/enum_names.h"
 #include "platform/scene/component.h"
 
 template <>
@@ -18,6 +18,9 @@ struct tank::EnumNames<tank::SoundManager::Track> {
 };
 
 namespace tank {
+
+template <class T>
+class TypeBuilder;
 
 class AudioSource : public Component {
 public:

@@ -4,7 +4,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/scene/component_factory.h"
 
 namespace tank {

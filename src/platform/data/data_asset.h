@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/data/record_file.h"
 #include "platform/data/load_context.h"
 #include "platform/data/template_library.h"

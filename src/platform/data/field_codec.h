@@ -1,7 +1,8 @@
 #pragma once
 // How field values are read from JSON, one FieldCodec<T> per value type:
 // numbers, bools, strings, vectors, colours, layer masks, enums by name, references by path,
-// lists of these and nested records (any type with a static Describe(TypeBuilder<T>&)).
+// lists of these; nested records (any type with a static Describe(TypeBuilder<T>&)) are read by
+// platform/data/type_builder.h.
 // Codecs report problems relative to the field ("[2]._reward: expected an integer, got \"x\"");
 // the loader adds the file, object path and field name in front.
 #include <nlohmann/json_fwd.hpp>
@@ -22,6 +23,7 @@
 #include "platform/core/color.h"
 #include "platform/core/result.h"
 #include "platform/core/type_name.h"
+#include "platform/data/enum_names.h"
 #include "platform/data/load_context.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/game_object.h"
@@ -48,11 +50,8 @@ private:
     std::unordered_map<uint64_t, Object*> _map;
 };
 
-/// Names of an enum's values for data files; specialise with `static constexpr EnumName<E> Values[]`.
-template <class E>
-struct EnumNames;
-template <class E>
-using EnumName = std::pair<std::string_view, E>;
+template <class T>
+class TypeBuilder;
 
 template <class T, class Enable = void>
 struct FieldCodec;
@@ -100,30 +99,6 @@ Status ReadEnum(const nlohmann::json& json, std::span<const EnumValue> values, i
 /// Prefixes a nested problem: "[3]" + ": bad" → "[3]: bad", "._x" + "[1]: bad" → "._x[1]: bad".
 Error Nest(const std::string& where, const Status& inner);
 }  // namespace codec
-
-template <class T>
-class TypeBuilder;
-
-/// The record description of T, built once from T::Describe.
-template <class T>
-const RecordType& RecordTypeOf() {
-    static const RecordType type = [] {
-        RecordType record;
-        TypeBuilder<T> builder(record);
-        T::Describe(builder);
-        return record;
-    }();
-    return type;
-}
-
-template <DescribedRecord T>
-    requires(!std::is_base_of_v<Component, T>)
-struct FieldCodec<T> {
-    static Status Read(const nlohmann::json& json, T& out, LoadContext& context) {
-        return codec::ReadRecord(json, &out, RecordTypeOf<T>(), context);
-    }
-    static void Remap(T& value, const RefRemap& remap) { RecordTypeOf<T>().RemapReferences(&value, remap); }
-};
 
 template <NamedEnum E>
 struct FieldCodec<E> {
@@ -176,79 +151,5 @@ struct FieldCodec<Ref<T>> {
         if (Object* clone = remap.Find(value.Id())) value = Ref<T>(static_cast<T*>(clone));
     }
 };
-
-/// Declares the fields and by-name methods of T inside T::Describe. `Owner` is the registered type
-/// (a derived type describes its base's fields through Inherit).
-template <class T>
-class TypeBuilder {
-public:
-    explicit TypeBuilder(RecordType& record, ComponentType* component = nullptr)
-        : _record(record), _component(component) {}
-
-    template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(std::string name, V C::*member) {
-        FieldInfo info;
-        info.Name = std::move(name);
-        info.Read = [member](const nlohmann::json& json, void* owner, LoadContext& context) {
-            return FieldCodec<V>::Read(json, Cast(owner)->*member, context);
-        };
-        if constexpr (HasRemap<V>) {
-            info.Remap = [member](void* owner, const RefRemap& remap) {
-                FieldCodec<V>::Remap(Cast(owner)->*member, remap);
-            };
-        }
-        _record.AddField(std::move(info));
-        return *this;
-    }
-
-    template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(std::string name, void (C::*method)()) {
-        RequireComponent();
-        MethodInfo info;
-        info.Call = [method](Component& target) { (static_cast<T&>(target).*method)(); };
-        _component->AddMethod(std::move(name), std::move(info));
-        return *this;
-    }
-
-    template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(std::string name, void (C::*method)(const std::string&)) {
-        RequireComponent();
-        MethodInfo info;
-        info.CallWithString = [method](Component& target, const std::string& argument) {
-            (static_cast<T&>(target).*method)(argument);
-        };
-        _component->AddMethod(std::move(name), std::move(info));
-        return *this;
-    }
-
-    /// Adds the fields and methods a base class declares in its own Describe.
-    template <class Base>
-        requires std::is_base_of_v<Base, T>
-    TypeBuilder& Inherit() {
-        TypeBuilder<Base> base(_record, _component);
-        Base::Describe(base);
-        return *this;
-    }
-
-    /// Owners are passed as void*: a Component* for components (so bases cast correctly), else a T*.
-    static T* Cast(void* owner) {
-        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(static_cast<Component*>(owner));
-        else return static_cast<T*>(owner);
-    }
-
-private:
-    void RequireComponent() const;
-
-    RecordType& _record;
-    ComponentType* _component;
-};
-
-template <class T>
-void TypeBuilder<T>::RequireComponent() const {
-    static_assert(std::is_base_of_v<Component, T>, "only components have methods callable by name");
-}
 
 }  // namespace tank

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/result.h"
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 
 namespace tank {
 

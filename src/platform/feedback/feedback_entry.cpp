@@ -1,4 +1,5 @@
 #include "platform/feedback/feedback_entry.h"
+#include "platform/data/type_builder.h"
 
 namespace tank {
 

@@ -7,7 +7,7 @@
 //   {"Kind": "CameraShake", "Intensity": 0.5, "Duration": 0.3}
 #include <string>
 
-#include "platform/data/field_codec.h"
+#include "platform/data/enum_names.h"
 #include "platform/haptics/haptic_preset.h"
 #include "platform/scene/transform.h"
 
@@ -21,6 +21,9 @@ struct tank::EnumNames<tank::HapticPreset> {
 };
 
 namespace tank {
+
+template <class T>
+class TypeBuilder;
 
 struct FeedbackEntry {
     enum class Kind { Sound, Haptic, ScalePunch, Particles, CameraShake };

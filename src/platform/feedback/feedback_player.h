@@ -13,10 +13,15 @@
 #include <functional>
 #include <vector>
 
-#include "platform/data/field_codec.h"
+#include "platform/scene/object.h"
 #include "platform/feedback/feedback_entry.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
+
+namespace tank {
+template <class T>
+class TypeBuilder;
+}  // namespace tank
 
 namespace tank {
 

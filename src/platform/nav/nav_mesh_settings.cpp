@@ -1,6 +1,6 @@
 #include "platform/nav/nav_mesh_settings.h"
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 
 namespace tank {
 

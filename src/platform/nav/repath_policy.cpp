@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/nav/movement_plane.h"
 
 namespace tank {

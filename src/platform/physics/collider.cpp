@@ -1,6 +1,6 @@
 #include "platform/physics/collider.h"
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"

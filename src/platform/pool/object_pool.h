@@ -14,9 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/field_codec.h"
+#include "platform/scene/object.h"
 #include "platform/data/template_library.h"
 #include "platform/scene/component.h"
+
+namespace tank {
+template <class T>
+class TypeBuilder;
+}  // namespace tank
 
 namespace tank {
 

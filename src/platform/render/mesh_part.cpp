@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 
 namespace tank {
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/particle_presets.h"
 #include "platform/render/particle_settings_codec.h"
+#include "platform/data/type_builder.h"
 
 namespace tank {
 namespace {

@@ -6,7 +6,7 @@
 //                {"target": "GameManager", "component": "LevelFlow", "method": "Restart"}]
 #include <string>
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/scene/game_object.h"
 
 namespace tank::ui {

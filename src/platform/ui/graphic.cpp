@@ -1,6 +1,6 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/ui/rect_transform.h"
 
 namespace tank::ui {

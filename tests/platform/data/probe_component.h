@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/color.h"
-#include "platform/data/field_codec.h"
+#include "platform/data/type_builder.h"
 #include "platform/data/template_library.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
