@@ -43,13 +43,13 @@ struct Level {
         Layers::SetName(kTank, "Tank");
         Layers::SetName(kBullet, "Bullet");
         Owner = std::make_unique<Engine>(Engine::Settings{{}, 7});
-        bench::ForEachLevelWall([this](glm::vec3 centre, glm::vec3 size) { Wall(centre, size); });
+        bench::ForEachLevelWall([](glm::vec3 centre, glm::vec3 size) { Wall(centre, size); });
         if (!withBodies) return;
         Random& random = Random::Shared();
         for (int i = 0; i < 12; ++i) {
             GameObject& tank = GameObject::Create("Tank");
             tank.SetLayer(kTank);
-            tank.GetTransform().SetPosition({5.0f + 10.0f * static_cast<float>(i % 4), 0.5f, 13.5f + 33.0f * (i / 4)});
+            tank.GetTransform().SetPosition({5.0f + 10.0f * static_cast<float>(i % 4), 0.5f, 13.5f + 33.0f * static_cast<float>(i / 4)});
             tank.AddComponent<BoxCollider>().SetSize({1.5f, 1, 2});
             Rigidbody& body = tank.AddComponent<Rigidbody>();
             body.SetMass(10);

@@ -54,7 +54,7 @@ int Run(const Options& options) {
     }
     const std::filesystem::path layersFile = options.AssetsDir / "layers.json";
     if (std::filesystem::exists(layersFile)) {
-        for (Status loaded : {Layers::Load(layersFile), CollisionMatrix::Load(layersFile)})
+        for (const Status& loaded : {Layers::Load(layersFile), CollisionMatrix::Load(layersFile)})
             if (!loaded) {
                 Log::Error("{}", loaded.Message());
                 return 1;

@@ -16,8 +16,6 @@ using Flat::Point;
 constexpr double kSlack = RicochetBound::kSlack;
 constexpr double kAngleSlack = RicochetBound::kAngleSlack;
 constexpr double kRadius = RicochetPattern::kSweepRadius;
-constexpr double kRayLength = RicochetPattern::kRayLength;
-constexpr double kSweepLength = RicochetPattern::kSweepLength;
 constexpr double kTwoPi = 2.0 * Flat::kPi;
 // Faces reach this far past their corners, for rays the physics lets in right at a corner.
 constexpr double kFaceStretch = 0.5 * kSlack;

@@ -9,8 +9,6 @@ namespace {
 
 using Flat::Point;
 
-constexpr double kSlack = RicochetBound::kSlack;
-constexpr double kAngleSlack = RicochetBound::kAngleSlack;
 constexpr double kTwoPi = 2.0 * Flat::kPi;
 
 }  // namespace

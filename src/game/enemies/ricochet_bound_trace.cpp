@@ -8,7 +8,6 @@ namespace {
 
 using Flat::Point;
 
-constexpr double kSlack = RicochetBound::kSlack;
 constexpr double kRadius = RicochetPattern::kSweepRadius;
 constexpr double kRayLength = RicochetPattern::kRayLength;
 constexpr double kSweepLength = RicochetPattern::kSweepLength;

@@ -149,7 +149,7 @@ void GameplayManager::FrameStep() {
     const bool lastRoom = _currentRoomIndex + 1 >= static_cast<int>(_currentRooms.size());
     if (!lastRoom) {
         if (_cameraCheckTimer <= 0.0f) {
-            Room* next = _currentRooms[static_cast<size_t>(_currentRoomIndex + 1)].Get();
+            Room* next = _currentRooms[static_cast<size_t>(_currentRoomIndex) + 1].Get();
             CharacterCameraHandler* camera = _cameraHandler.Get();
             if (next && camera && camera->IsCameraWithinPosition(next->CameraBounds(), _character.Get())) {
                 ++MyCamera::index;

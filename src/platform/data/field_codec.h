@@ -64,11 +64,14 @@ concept NamedEnum = std::is_enum_v<T> && requires { EnumNames<T>::Values; };
 template <class T>
 concept HasRemap = requires(T& value, const RefRemap& remap) { FieldCodec<T>::Remap(value, remap); };
 
+// The argument is a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TANK_DECLARE_CODEC(Type)                                                         \
     template <>                                                                          \
     struct FieldCodec<Type> {                                                            \
         static Status Read(const nlohmann::json& json, Type& out, LoadContext& context); \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 TANK_DECLARE_CODEC(bool);
 TANK_DECLARE_CODEC(int);
 TANK_DECLARE_CODEC(int64_t);

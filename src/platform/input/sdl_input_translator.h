@@ -9,7 +9,7 @@
 #include "platform/input/input_event.h"
 
 union SDL_Event;
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own name for the type
 
 namespace tank {
 

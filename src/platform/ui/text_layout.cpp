@@ -11,7 +11,8 @@ namespace {
 /// 0, 0.5 or 1: how far into the spare room a line (x) or the block of lines (y) goes.
 glm::vec2 AlignmentFactors(TextAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {(index % 3) * 0.5f, (index / 3) * 0.5f};
+    // Three alignments to a row: the column is the horizontal factor, the row the vertical one.
+    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == 0x3000; }

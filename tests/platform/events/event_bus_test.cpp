@@ -45,7 +45,7 @@ TEST_F(EventBusTest, AHandlerGoesWithItsSubscriptionWhichMovesButIsNotCopied) {
     owner->Listening = bus.Subscribe("E", owner.get(), &Owner::OnEvent);
     Subscription moved = bus.Subscribe("E", Note("moved"));
     Subscription kept = std::move(moved);
-    EXPECT_FALSE(moved.Active());
+    EXPECT_FALSE(moved.Active());  // NOLINT(bugprone-use-after-move): what a moved-from one holds is the point
     const Subscription copy = kept;  // as when a component is copied: the copy subscribes on its own
     EXPECT_FALSE(copy.Active());
     EXPECT_TRUE(kept.Active());
