@@ -48,22 +48,28 @@ struct EnemySpawn {
     glm::vec3 Position;
 };
 constexpr EnemySpawn kEnemies[] = {
-    {"Enemy_Boss_01", {-4, 0, 7}},       {"Enemy_Boss_01", {4, 0, 7}},
-    {"RandomMovementEnemy", {-7, 0, 3}}, {"RandomMovementEnemy", {7, 0, 5}},
-    {"Enemy", {-6, 0, 1}},               {"Enemy", {0, 0, 5}},
-    {"Enemy", {7, 0, -1}},               {"Enemy_ThreeBullets", {-8, 0, 8}},
-    {"Enemy_ThreeBullets", {8, 0, 0}},   {"Enemy_Aggressive", {2, 0, 1}},
-    {"Enemy_Aggressive", {-3, 0, 2}},    {"Enemy_Ballistic", {0, 0, 8}},
+    {"Enemy_Boss_01", {-4, 0, 7}},
+    {"Enemy_Boss_01", {4, 0, 7}},
+    {"RandomMovementEnemy", {-7, 0, 3}},
+    {"RandomMovementEnemy", {7, 0, 5}},
+    {"Enemy", {-6, 0, 1}},
+    {"Enemy", {0, 0, 5}},
+    {"Enemy", {7, 0, -1}},
+    {"Enemy_ThreeBullets", {-8, 0, 8}},
+    {"Enemy_ThreeBullets", {8, 0, 0}},
+    {"Enemy_Aggressive", {2, 0, 1}},
+    {"Enemy_Aggressive", {-3, 0, 2}},
+    {"Enemy_Ballistic", {0, 0, 8}},
 };
 
 /// The 12 tanks, a zone over the room's play area and the three-bullet tanks' route, under one object.
 nlohmann::json SquadJson() {
     const nlohmann::json route = {"Squad/Route/P0", "Squad/Route/P1", "Squad/Route/P2", "Squad/Route/P3"};
-    const nlohmann::json zone = {
-        {"name", "Zone"},
-        {"position", {0, 0, 2.5}},
-        {"components",
-         {{{"type", "EnemyMovementZone"}, {"fields", {{"_zoneId", 10}, {"_zoneType", "Box"}, {"_boxSize", {16, 11}}}}}}}};
+    const nlohmann::json zone = {{"name", "Zone"},
+                                 {"position", {0, 0, 2.5}},
+                                 {"components",
+                                  {{{"type", "EnemyMovementZone"},
+                                    {"fields", {{"_zoneId", 10}, {"_zoneType", "Box"}, {"_boxSize", {16, 11}}}}}}}};
     nlohmann::json corners = nlohmann::json::array();
     const std::pair<const char*, glm::vec3> cornerPoints[] = {
         {"P0", {-8, 0, 8}}, {"P1", {8, 0, 8}}, {"P2", {8, 0, 0}}, {"P3", {-8, 0, 0}}};
@@ -126,7 +132,8 @@ Status StartPlay(Engine& engine) {
     game::GameplayManager* gameplay = game::GameplayManager::Instance();
     gameplay->InitializeLevel(nullptr);
     if (!gameplay->CharacterObject()) return Error{"no player's tank was made"};
-    if (Status raised = MakeUnkillable(*gameplay->CharacterObject(), TemplateLibrary::Current()); !raised) return raised;
+    if (Status raised = MakeUnkillable(*gameplay->CharacterObject(), TemplateLibrary::Current()); !raised)
+        return raised;
     gameplay->StartLevel();
     // Nobody touches the screen here: play goes on without the first touch.
     gameplay->IsGamePausedAfterRoomChange = false;
@@ -207,7 +214,8 @@ void MeasureFrames(benchmark::State& state, Engine& engine) {
         state.ResumeTiming();
     }
     const game::GameplayManager* gameplay = game::GameplayManager::Instance();
-    if (!gameplay->GameInProgress() || gameplay->CurrentRoomCompleted()) state.SkipWithError("play ended while measuring");
+    if (!gameplay->GameInProgress() || gameplay->CurrentRoomCompleted())
+        state.SkipWithError("play ended while measuring");
     state.counters["enemies awake"] = benchmark::Counter(awake, benchmark::Counter::kAvgIterations);
     state.counters["bullets flying"] = benchmark::Counter(flying, benchmark::Counter::kAvgIterations);
     state.counters["enemies seeing player"] = benchmark::Counter(seeing, benchmark::Counter::kAvgIterations);

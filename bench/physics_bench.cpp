@@ -49,7 +49,8 @@ struct Level {
         for (int i = 0; i < 12; ++i) {
             GameObject& tank = GameObject::Create("Tank");
             tank.SetLayer(kTank);
-            tank.GetTransform().SetPosition({5.0f + 10.0f * static_cast<float>(i % 4), 0.5f, 13.5f + 33.0f * static_cast<float>(i / 4)});
+            tank.GetTransform().SetPosition(
+                {5.0f + 10.0f * static_cast<float>(i % 4), 0.5f, 13.5f + 33.0f * static_cast<float>(i / 4)});
             tank.AddComponent<BoxCollider>().SetSize({1.5f, 1, 2});
             Rigidbody& body = tank.AddComponent<Rigidbody>();
             body.SetMass(10);

@@ -62,16 +62,23 @@ void BM_RoomFrameWithTankBulletsAndTargets(benchmark::State& state) {
         nlohmann::json targets = {{"objects", nlohmann::json::array()}};
         for (int i = 0; i < kTargets; ++i)
             targets["objects"].push_back(
-                {{"name", "Target"}, {"layer", "Enemy"},
+                {{"name", "Target"},
+                 {"layer", "Enemy"},
                  {"position", {-8 + 1.8 * i, 0.6, 4 + (i % 2) * 3}},
-                 {"components", {{{"type", "BoxCollider"}}, {{"type", "Health"}, {"fields", {{"_health", 1000000}}}}}}});
+                 {"components",
+                  {{{"type", "BoxCollider"}}, {{"type", "Health"}, {"fields", {{"_health", 1000000}}}}}}});
         Result<LoadedObjects> loaded = SceneLoader::LoadJson(targets, "bench", TemplateLibrary::Current());
         for (auto& root : loaded->Roots)
             SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine.Scenes().ActiveScene()));
         // Homing bullets: they bend towards targets in front of them.
-        nlohmann::json homing = {{"objects", {{{"template", "PlayerBullet"}, {"name", "HomingBullet"},
-            {"overrides", {{{"type", "Projectile"}, {"fields", {{"_checkSnappingRadius", 6}, {"_snappingMask", {"Enemy"}},
-                                                                  {"_snappingMaxAngle", 90}}}}}}}}}};
+        nlohmann::json homing = {
+            {"objects",
+             {{{"template", "PlayerBullet"},
+               {"name", "HomingBullet"},
+               {"overrides",
+                {{{"type", "Projectile"},
+                  {"fields",
+                   {{"_checkSnappingRadius", 6}, {"_snappingMask", {"Enemy"}}, {"_snappingMaxAngle", 90}}}}}}}}}};
         Result<LoadedObjects> prototype = SceneLoader::LoadJson(homing, "bench", TemplateLibrary::Current());
         const Template bullet("HomingBullet", std::move(prototype->Roots.front()));
         engine.RunFrame(0.02f);

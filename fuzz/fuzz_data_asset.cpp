@@ -8,8 +8,8 @@
 #include "game/level/collect_animation.h"
 #include "game/level/drop_animation.h"
 #include "platform/core/json_file.h"
-#include "platform/data/type_builder.h"
 #include "platform/data/template_library.h"
+#include "platform/data/type_builder.h"
 
 namespace {
 

@@ -11,7 +11,8 @@ namespace tank::app {
 
 bool StartScene::Load(Engine& engine) const {
     SceneManager& scenes = engine.Scenes();
-    if (!_options.Level) return (_options.Scene.empty() ? scenes.LoadScene(0) : scenes.LoadScene(_options.Scene)) != nullptr;
+    if (!_options.Level)
+        return (_options.Scene.empty() ? scenes.LoadScene(0) : scenes.LoadScene(_options.Scene)) != nullptr;
     if (!scenes.LoadScene(game::SceneNames::kGame)) return false;
     const game::GameManager* manager = game::GameManager::Instance();
     const int count = manager && manager->Levels() ? static_cast<int>(manager->Levels()->Levels().size()) : 0;

@@ -33,7 +33,8 @@ TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
     };
     const Case cases[] = {
         {{"--seed", "-5"}, "--seed: expected a whole number from 0 to 18446744073709551615, got -5"},
-        {{"--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to 18446744073709551615, got 1844"},
+        {{"--seed", "18446744073709551616"},
+         "--seed: expected a whole number from 0 to 18446744073709551615, got 1844"},
         {{"--frames", "0"}, "--frames: expected a whole number of frames from 1 to 9223372036854775807, got 0"},
         {{"--frames", "2.5"}, "--frames: expected a whole number of frames from 1 to 9223372036854775807, got 2.5"},
         {{"--seconds", "nan"}, "--seconds: expected a finite number of seconds above 0, got nan"},

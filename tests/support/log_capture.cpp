@@ -34,8 +34,9 @@ LogCapture::~LogCapture() {
 std::vector<std::string> LogCapture::Lines() const { return _sink->Lines; }
 
 int LogCapture::Count(const std::string& text) const {
-    return static_cast<int>(std::count_if(_sink->Lines.begin(), _sink->Lines.end(),
-                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(_sink->Lines.begin(), _sink->Lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 }  // namespace tank::testing

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/combat/projectile.h"
-#include "support/scene_fixture.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/player/character.h"
 #include "platform/scene/game_object.h"
+#include "support/scene_fixture.h"
 
 namespace tank::testing {
 

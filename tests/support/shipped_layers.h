@@ -19,8 +19,12 @@ inline constexpr int kDrop = 13;
 inline void Load() {
     Layers::Reset();
     ASSERT_TRUE(Layers::Load(std::filesystem::path(TANK_TEST_ASSETS_DIR) / "layers.json"));
-    for (const auto& [layer, name] : {std::pair{kObstacle, "Obstacle"}, {kGround, "Ground"}, {kPlayer, "Player"},
-                                      {kEnemy, "Enemy"}, {kBullet, "Bullet"}, {kDrop, "Drop"}})
+    for (const auto& [layer, name] : {std::pair{kObstacle, "Obstacle"},
+                                      {kGround, "Ground"},
+                                      {kPlayer, "Player"},
+                                      {kEnemy, "Enemy"},
+                                      {kBullet, "Bullet"},
+                                      {kDrop, "Drop"}})
         ASSERT_EQ(Layers::NameToLayer(name), layer) << name;
 }
 

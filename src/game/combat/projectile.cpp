@@ -56,8 +56,10 @@ void Projectile::Initialize() {
 }
 
 void Projectile::OnEnable() {
-    _levelTeardown = Engine::Get().Events().Subscribe(InGameEvents::DeinitializeLevel, this, &Projectile::OnDeinitializeLevel);
-    if (ChildTrigger* box = _damageBox.Get()) box->TriggerEntered.Add(this, [this](Collider& other) { OnTriggerEnter(other); });
+    _levelTeardown =
+        Engine::Get().Events().Subscribe(InGameEvents::DeinitializeLevel, this, &Projectile::OnDeinitializeLevel);
+    if (ChildTrigger* box = _damageBox.Get())
+        box->TriggerEntered.Add(this, [this](Collider& other) { OnTriggerEnter(other); });
 }
 
 void Projectile::OnDisable() {

@@ -94,8 +94,8 @@ ParticleSettings Pickup() {
     return s;
 }
 
-const ParticlePresets::Registration kGameEffects({
-    {"Sparks", Sparks()}, {"Smoke", Smoke()}, {"Debris", Debris()}, {"Pickup", Pickup()}});
+const ParticlePresets::Registration kGameEffects(
+    {{"Sparks", Sparks()}, {"Smoke", Smoke()}, {"Debris", Debris()}, {"Pickup", Pickup()}});
 
 }  // namespace
 }  // namespace tank::game

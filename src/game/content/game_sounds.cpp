@@ -9,6 +9,7 @@ namespace {
 
 using Wave = SynthLayer::Wave;
 
+// clang-format off
 // Whole-number pitches and tremolo over exactly one second, held without decay, so the loop has no seam.
 constexpr SynthLayer kEngineHum[] = {
     {.Shape = Wave::Saw, .StartHz = 55, .EndHz = 55, .Gain = 0.35f,
@@ -55,6 +56,7 @@ constexpr SynthLayer kClick[] = {
     {.Shape = Wave::Square, .StartHz = 1600, .EndHz = 700, .Gain = 0.35f, .Attack = 0.001f, .DecayPower = 4},
     {.Shape = Wave::Noise, .StartHz = 8000, .EndHz = 8000, .Gain = 0.2f, .Length = 0.01f, .DecayPower = 2},
 };
+// clang-format on
 
 std::vector<SynthLayer> Layers(std::span<const SynthLayer> layers) { return {layers.begin(), layers.end()}; }
 

@@ -19,7 +19,7 @@ using ui::SpriteAtlas;
 glm::vec4 Coin(glm::vec2 p) {
     const float fromCentre = glm::distance(p, glm::vec2(SpriteAtlas::kCell * 0.5f));
     if (fromCentre > 62.0f) return glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
-    if (fromCentre > 55.0f) return {0.72f, 0.45f, 0.05f, 1.0f};                            // rim
+    if (fromCentre > 55.0f) return {0.72f, 0.45f, 0.05f, 1.0f};  // rim
     if (fromCentre > 43.0f && fromCentre <= 48.0f) return {1.0f, 0.88f, 0.4f, 1.0f};  // inner ring
     // A highlight towards the top left gives the face some depth.
     const float light = std::clamp(1.0f - glm::distance(p, glm::vec2(48, 46)) / 60.0f, 0.0f, 1.0f);

@@ -1,9 +1,9 @@
 #include "game/content/tank_icons.h"
 
 #include <glm/common.hpp>
-#include <glm/vec2.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <array>
@@ -135,18 +135,21 @@ float Barrel(glm::vec2 p, glm::vec2 from, glm::vec2 tip, float halfWidth) {
 Sample Plain(glm::vec2 p) {
     const Body body;
     const glm::vec2 turret(kMiddle, 76.0f);
-    return Stack({{Barrel(p, turret, {kMiddle, 8.0f}, 5.0f)}, {Circle(p, turret, 20.0f)}, {Hull(p, body)},
-                  {Tracks(p, body)}});
+    return Stack(
+        {{Barrel(p, turret, {kMiddle, 8.0f}, 5.0f)}, {Circle(p, turret, 20.0f)}, {Hull(p, body)}, {Tracks(p, body)}});
 }
 
 Sample Aggressive(glm::vec2 p) {
     const Body body{.Top = 40.0f, .Bottom = 120.0f};
     const glm::vec2 turret(kMiddle, 82.0f);
     // A toothed ram blade across the whole front, the barrel lying in the middle notch.
-    static constexpr glm::vec2 blade[] = {{20, 38}, {20, 26}, {31, 8},  {42, 26},  {53, 8},  {64, 26},
+    static constexpr glm::vec2 blade[] = {{20, 38}, {20, 26}, {31, 8}, {42, 26},  {53, 8},  {64, 26},
                                           {75, 8},  {86, 26}, {97, 8}, {108, 26}, {108, 38}};
-    return Stack({{Barrel(p, turret, {kMiddle, 14.0f}, 5.0f)}, {Circle(p, turret, 20.0f)}, {Polygon(p, blade)},
-                  {Hull(p, body)}, {Tracks(p, body)}});
+    return Stack({{Barrel(p, turret, {kMiddle, 14.0f}, 5.0f)},
+                  {Circle(p, turret, 20.0f)},
+                  {Polygon(p, blade)},
+                  {Hull(p, body)},
+                  {Tracks(p, body)}});
 }
 
 Sample Ballistic(glm::vec2 p) {
@@ -156,11 +159,7 @@ Sample Ballistic(glm::vec2 p) {
     const float target = std::abs(Circle(p, turret, 10.5f)) - 2.5f;
     const float mortar = std::min(Box(p, {kMiddle - 13.0f, 22.0f}, {kMiddle + 13.0f, 52.0f}, 3.0f),
                                   Box(p, {kMiddle - 17.0f, 14.0f}, {kMiddle + 17.0f, 26.0f}, 3.0f));
-    return Stack({{target, false},
-                  {mortar},
-                  {Circle(p, turret, 26.0f)},
-                  {Hull(p, body)},
-                  {Tracks(p, body)}});
+    return Stack({{target, false}, {mortar}, {Circle(p, turret, 26.0f)}, {Hull(p, body)}, {Tracks(p, body)}});
 }
 
 Sample Boss(glm::vec2 p) {
@@ -175,8 +174,11 @@ Sample Boss(glm::vec2 p) {
     const float barrels = std::min(Barrel(p, turret - glm::vec2(8, 0), {kMiddle - 8.0f, 6.0f}, 4.5f),
                                    Barrel(p, turret + glm::vec2(8, 0), {kMiddle + 8.0f, 6.0f}, 4.5f));
     // A star cut into a big square turret.
-    return Stack({{Polygon(p, star), false}, {Box(p, {kMiddle - 26, 60}, {kMiddle + 26, 108}, 10.0f)},
-                  {barrels}, {Hull(p, body)}, {Tracks(p, body)}});
+    return Stack({{Polygon(p, star), false},
+                  {Box(p, {kMiddle - 26, 60}, {kMiddle + 26, 108}, 10.0f)},
+                  {barrels},
+                  {Hull(p, body)},
+                  {Tracks(p, body)}});
 }
 
 Sample ThreeBullets(glm::vec2 p) {
@@ -196,8 +198,11 @@ Sample Random(glm::vec2 p) {
     const glm::vec2 curl(kMiddle, 73.0f);
     const float mark = std::min({Arc(p, curl, 10.0f, 3.5f, 160.0f, 450.0f),
                                  Bar(p, {kMiddle, 82.0f}, {kMiddle, 91.0f}, 3.5f), Circle(p, {kMiddle, 100.0f}, 4.0f)});
-    return Stack({{mark, false}, {Circle(p, turret, 28.0f)}, {Barrel(p, turret, {kMiddle, 8.0f}, 5.0f)},
-                  {Hull(p, body)}, {Tracks(p, body)}});
+    return Stack({{mark, false},
+                  {Circle(p, turret, 28.0f)},
+                  {Barrel(p, turret, {kMiddle, 8.0f}, 5.0f)},
+                  {Hull(p, body)},
+                  {Tracks(p, body)}});
 }
 
 Sample SampleIcon(TankIcon icon, glm::vec2 p) {
@@ -237,8 +242,7 @@ void DrawTankIcon(TankIcon icon, int samples, std::span<float> coverage) {
                     int covered = 0;
                     for (int sy = 0; sy < samples; ++sy)
                         for (int sx = 0; sx < samples; ++sx)
-                            covered += SampleIcon(icon, glm::vec2(x + (sx + 0.5f) / samples,
-                                                                    y + (sy + 0.5f) / samples))
+                            covered += SampleIcon(icon, glm::vec2(x + (sx + 0.5f) / samples, y + (sy + 0.5f) / samples))
                                            .Inside;
                     pixel = static_cast<float>(covered) / (samples * samples);
                 }

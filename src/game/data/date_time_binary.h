@@ -11,8 +11,8 @@ inline constexpr int64_t kUtcKind = int64_t{1} << 62;
 inline constexpr int64_t kUnixEpochTicks = 621355968000000000;
 
 inline int64_t FromUtc(std::chrono::system_clock::time_point time) {
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(
-        time.time_since_epoch());
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(time.time_since_epoch());
     return (kUnixEpochTicks + ticks.count()) | kUtcKind;
 }
 

@@ -5,8 +5,8 @@
 
 #include "game/data/date_time_binary.h"
 #include "game/data/preference_keys.h"
-#include "game/flow/in_game_events.h"
 #include "game/data/routine_runner.h"
+#include "game/flow/in_game_events.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
 #include "platform/engine/engine.h"

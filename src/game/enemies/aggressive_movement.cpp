@@ -54,7 +54,8 @@ bool AggressiveMovement::NeedToChangeDestinationPosition() {
     // Without a player there is nothing to hunt: keep the destination.
     if (!player) return false;
     float distance = 0.0f;
-    const glm::vec3 towards = Steering::FlatDirectionTo(_destinationPosition, player->GetTransform().Position(), distance);
+    const glm::vec3 towards =
+        Steering::FlatDirectionTo(_destinationPosition, player->GetTransform().Position(), distance);
     RaycastHit hit;
     return Physics::SphereCast(_destinationPosition, _newPointCheckRadius, towards, distance, _newPointCheckMask, hit);
 }
@@ -78,7 +79,8 @@ glm::vec3 AggressiveMovement::FindNewPointToMove() {
 
 glm::vec3 AggressiveMovement::CheckObstacles(glm::vec3 direction) {
     const glm::vec3 position = GetTransform().Position();
-    const int found = Physics::OverlapSphere(position, _obstaclesCheckDistance, _obstaclesCheckMask, _newPointCheckResult);
+    const int found =
+        Physics::OverlapSphere(position, _obstaclesCheckDistance, _obstaclesCheckMask, _newPointCheckResult);
     if (found == 0) return direction;
     const Collider* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();

@@ -8,8 +8,8 @@
 
 #include "game/player/tank_controller.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/game_object.h"
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/object.h"
 

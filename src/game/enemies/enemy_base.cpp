@@ -101,8 +101,8 @@ void EnemyBase::ChooseDestination() {
     // Without a zone there is nowhere to go: the tank holds its place and still looks and fires.
     const EnemyMovementZone* zone = _currentZone.Get();
     if (!zone) return;
-    const float leastDistance = _movementType == MovementType::Combat ? _combatMinDistanceToNewPosition
-                                                                      : _patrolMinDistanceToNewPosition;
+    const float leastDistance =
+        _movementType == MovementType::Combat ? _combatMinDistanceToNewPosition : _patrolMinDistanceToNewPosition;
     const glm::vec3 position = GetTransform().Position();
     glm::vec3 point = zone->GetRandomPoint();
     for (int redraw = 0; redraw < kMaxDestinationRedraws && glm::distance(position, point) < leastDistance; ++redraw)
@@ -120,7 +120,8 @@ void EnemyBase::UpdateTurret(float dt, bool reachedDestination) {
         return;
     }
     if (reachedDestination && _waitForNextPointTimer > 0.0f) {
-        _idleTurretDirection = Vec::Slerp(_idleTurretDirection, _idleTurretDestinationDirection, kIdleTurretTurnRate * dt);
+        _idleTurretDirection =
+            Vec::Slerp(_idleTurretDirection, _idleTurretDestinationDirection, kIdleTurretTurnRate * dt);
         // Angle() reads 0 for a zero-length side, so a missing target is redrawn too.
         if (Vec::Angle(_idleTurretDirection, _idleTurretDestinationDirection) < kIdleTargetReachedDegrees)
             DrawIdleTarget();

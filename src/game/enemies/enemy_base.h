@@ -113,5 +113,5 @@ template <>
 struct tank::EnumNames<tank::game::EnemyBase::TankType> {
     using TankType = tank::game::EnemyBase::TankType;
     static constexpr std::pair<std::string_view, TankType> Values[] = {{"Defensive", TankType::Defensive},
-                                                                        {"Offensive", TankType::Offensive}};
+                                                                       {"Offensive", TankType::Offensive}};
 };

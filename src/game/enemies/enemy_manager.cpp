@@ -56,7 +56,8 @@ Room* EnemyManager::RoomOf(const EnemyBase& enemy) const {
         Room* room = ref.Get();
         if (!room) continue;
         const auto& enemies = room->Enemies();
-        if (std::any_of(enemies.begin(), enemies.end(), [&enemy](const Ref<EnemyBase>& e) { return e.Get() == &enemy; }))
+        if (std::any_of(enemies.begin(), enemies.end(),
+                        [&enemy](const Ref<EnemyBase>& e) { return e.Get() == &enemy; }))
             return room;
     }
     return nullptr;

@@ -17,7 +17,7 @@ template <class T>
 class TypeBuilder;
 template <class E>
 struct EnumNames;
-}
+}  // namespace tank
 
 namespace tank::game {
 

@@ -84,8 +84,7 @@ Routine EnemyShootingBallistic::ShootInternal() {
                 GameObject* landed = shellRef.Get();
                 if (EnemyShootingBallistic* shooter = self.Get(); shooter && landed)
                     shooter->OnProjectileDestroy(*landed, target);
-                else if (landed)
-                    Destroy(*landed);
+                else if (landed) Destroy(*landed);
             });
     }
 

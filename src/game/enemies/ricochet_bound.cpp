@@ -25,12 +25,9 @@ constexpr float kReach =
 
 double BoundingRadius(const ColliderShape& shape) {
     switch (shape.Type) {
-        case ColliderShape::Kind::Box:
-            return glm::length(glm::dvec3(shape.HalfExtents));
-        case ColliderShape::Kind::Sphere:
-            return shape.Radius;
-        case ColliderShape::Kind::Capsule:
-            return static_cast<double>(shape.Radius) + shape.HalfSegment;
+        case ColliderShape::Kind::Box: return glm::length(glm::dvec3(shape.HalfExtents));
+        case ColliderShape::Kind::Sphere: return shape.Radius;
+        case ColliderShape::Kind::Capsule: return static_cast<double>(shape.Radius) + shape.HalfSegment;
     }
     return 0.0;
 }
@@ -43,8 +40,7 @@ double SignedDistance(const ColliderShape& shape, glm::dvec3 local) {
             const double outside = glm::length(glm::max(q, glm::dvec3(0.0)));
             return outside > 0.0 ? outside : std::max({q.x, q.y, q.z});
         }
-        case ColliderShape::Kind::Sphere:
-            return glm::length(local) - shape.Radius;
+        case ColliderShape::Kind::Sphere: return glm::length(local) - shape.Radius;
         case ColliderShape::Kind::Capsule: {
             glm::dvec3 away = local;
             away[shape.Axis] -= std::clamp(local[shape.Axis], -double(shape.HalfSegment), double(shape.HalfSegment));
@@ -64,7 +60,7 @@ Flat::Box FlatBox(const ColliderShape& shape, const ShapePose& pose) {
     Flat::Box box;
     box.Centre = {pose.Position.x, pose.Position.z};
     box.U = {cosine, -sine};  // the box's +x turned by the yaw
-    box.V = {sine, cosine};   // its +z
+    box.V = {sine, cosine};  // its +z
     box.HalfU = shape.HalfExtents.x;
     box.HalfV = shape.HalfExtents.z;
     return box;

@@ -51,7 +51,7 @@ private:
         Flat::Point Max{0.0};
         bool Reflects = false;  // an obstacle the first ray can bounce on
         bool Occludes = false;  // ... and one the first ray surely hits wherever it passes through
-        bool Blocks = false;    // a non-target the sweep surely hits wherever it passes through
+        bool Blocks = false;  // a non-target the sweep surely hits wherever it passes through
         // Seen from the shooter (worked out for reflecting solids when first needed): the yaw of the
         // centre, and of the corners around it.
         bool Seen = false;
@@ -84,10 +84,10 @@ private:
         Flat::Point Tangent{0.0};
         Flat::Point Centre{0.0};
         double HalfWidth = 0.0;
-        double Offset = 0.0;   // the shooter's distance in front of the face's plane
-        Flat::Point Ends[2];   // the face's ends, a little beyond the corners
+        double Offset = 0.0;  // the shooter's distance in front of the face's plane
+        Flat::Point Ends[2];  // the face's ends, a little beyond the corners
         bool Spanned = false;  // Yaw and Span worked out
-        double Yaw = 0.0;      // of its solid's centre from the shooter; its span is Span around it
+        double Yaw = 0.0;  // of its solid's centre from the shooter; its span is Span around it
         Arc Span;
         Flat::Point Min{0.0};  // bounds of the shooter and the face
         Flat::Point Max{0.0};
@@ -96,7 +96,7 @@ private:
     struct Window {
         int FaceIndex = 0;
         int TargetIndex = 0;
-        Arc Offsets;        // relative to the base direction
+        Arc Offsets;  // relative to the base direction
         int Occluders = 0;  // [Occluders, Blockers) and [Blockers, End) index into _candidates
         int Blockers = 0;
         int End = 0;

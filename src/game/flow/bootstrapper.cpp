@@ -40,7 +40,8 @@ void Bootstrapper::OnApplicationPause(bool paused) {
 }
 
 void Bootstrapper::Describe(TypeBuilder<Bootstrapper>& type) {
-    type.Field("_loading", &Bootstrapper::_loading).Method("AcceptPrivacyAndTerms", &Bootstrapper::AcceptPrivacyAndTerms);
+    type.Field("_loading", &Bootstrapper::_loading)
+        .Method("AcceptPrivacyAndTerms", &Bootstrapper::AcceptPrivacyAndTerms);
 }
 
 TANK_REGISTER_COMPONENT(Bootstrapper);

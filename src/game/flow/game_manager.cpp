@@ -97,8 +97,7 @@ void GameManager::StartLoadingLevelScene(int levelIndex) {
 }
 
 void GameManager::OnLoadOperationComplete(bool failed) {
-    if (failed)
-        Log::Error("Level scene '{}' could not be loaded", _prevLevelInfo ? _prevLevelInfo->SceneName() : "");
+    if (failed) Log::Error("Level scene '{}' could not be loaded", _prevLevelInfo ? _prevLevelInfo->SceneName() : "");
     _loadFailed = failed;
     _loadOperationCompleted = true;
     if (_unloadOperationCompleted) FinishLoading();

@@ -4,13 +4,13 @@
 
 #include "game/combat/projectile.h"
 #include "game/data/player_data.h"
+#include "game/data/preference_keys.h"
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/enemy_manager.h"
-#include "game/data/preference_keys.h"
+#include "game/enemies/enemy_movement_zone.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/in_game_events.h"
 #include "game/flow/ui_manager.h"
-#include "game/enemies/enemy_movement_zone.h"
 #include "game/level/door.h"
 #include "game/level/drop_item.h"
 #include "game/level/room.h"
@@ -18,9 +18,9 @@
 #include "game/player/character_camera_handler.h"
 #include "game/player/my_camera.h"
 #include "game/util/cached_find.h"
+#include "platform/core/random.h"
 #include "platform/data/component_registration.h"
 #include "platform/events/event_bus.h"
-#include "platform/core/random.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preference_store.h"
@@ -32,7 +32,6 @@ namespace {
 constexpr float kGraphRebuildSeconds = 1.0f;
 constexpr float kNextRoomCheckSeconds = 0.1f;
 constexpr float kDropCollectionDelaySeconds = 0.3f;
-
 
 template <class T>
 std::vector<T*> FindAll() {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/result.h"
-#include "platform/scene/object.h"
 #include "platform/scene/build_list.h"
+#include "platform/scene/object.h"
 
 namespace tank {
 template <class T>

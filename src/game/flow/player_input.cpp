@@ -34,16 +34,11 @@ void PlayerInput::HandlePlayerInput3(const TouchInfo& touch, StickReading stick,
     if (!touch.InProgress || _inputReset || !tank) return;
     const glm::vec3 movement = FlatDirection(stick.Direction);
     switch (touch.Phase) {
-        case TouchPhase::Began:
-            break;
-        case TouchPhase::Ended:
-            tank->SetMovement(glm::vec3(0.0f));
-            break;
+        case TouchPhase::Began: break;
+        case TouchPhase::Ended: tank->SetMovement(glm::vec3(0.0f)); break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-        case TouchPhase::Cancelled:
-            tank->SetMovement(movement);
-            break;
+        case TouchPhase::Cancelled: tank->SetMovement(movement); break;
     }
 }
 
@@ -63,9 +58,7 @@ void PlayerInput::HandleTurretTarget(const TouchInfo& touch, StickReading stick,
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-        case TouchPhase::Cancelled:
-            tank->ShowInputIndicator(aiming, false);
-            break;
+        case TouchPhase::Cancelled: tank->ShowInputIndicator(aiming, false); break;
     }
     tank->TurretLookAt(direction, factor);
 }

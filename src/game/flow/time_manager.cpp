@@ -21,8 +21,8 @@ void TimeManager::ResumeGame() {
 void TimeManager::EaseTo(float destination, float seconds) {
     // A new request starts from the factor reached so far; the old tween's completion does not run.
     if (_timeScaleTween.IsActive()) _timeScaleTween.Kill();
-    _timeScaleTween = Tweens::Float(_timeScale, destination, seconds, [this](float value) { ApplyStep(value); })
-                          .SetLink(*this);
+    _timeScaleTween =
+        Tweens::Float(_timeScale, destination, seconds, [this](float value) { ApplyStep(value); }).SetLink(*this);
 }
 
 void TimeManager::ApplyStep(float value) {

@@ -1,9 +1,9 @@
 #include "game/level/collect_animation.h"
 
+#include "platform/data/type_builder.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tween_field_codecs.h"
 #include "platform/tween/tweens.h"
-#include "platform/data/type_builder.h"
 
 namespace tank::game {
 

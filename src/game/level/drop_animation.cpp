@@ -1,8 +1,8 @@
 #include "game/level/drop_animation.h"
 
+#include "platform/data/type_builder.h"
 #include "platform/tween/tween_field_codecs.h"
 #include "platform/tween/tweens.h"
-#include "platform/data/type_builder.h"
 
 namespace tank::game {
 

@@ -67,7 +67,8 @@ void Room::Initialize() {
 
     std::vector<game::Door*> doors;
     GetGameObject().GetComponentsInChildren<game::Door>(doors);
-    const auto firstEnabled = std::find_if(doors.begin(), doors.end(), [](game::Door* door) { return door->Enabled(); });
+    const auto firstEnabled =
+        std::find_if(doors.begin(), doors.end(), [](game::Door* door) { return door->Enabled(); });
     _door = firstEnabled != doors.end() ? *firstEnabled : nullptr;
     if (game::Door* door = _door.Get()) door->ShowDoor(true);
     EnemyColorChange();
@@ -109,7 +110,8 @@ void Room::EnemyColorChange() {
 Color Room::getColor(int /*index*/) const { return Color{0.0f, 0.0f, 0.0f, 1.0f}; }
 
 void Room::SortByRoomId(std::vector<Room*>& rooms) {
-    std::stable_sort(rooms.begin(), rooms.end(), [](const Room* a, const Room* b) { return a->RoomId() < b->RoomId(); });
+    std::stable_sort(rooms.begin(), rooms.end(),
+                     [](const Room* a, const Room* b) { return a->RoomId() < b->RoomId(); });
 }
 
 }  // namespace tank::game

@@ -177,8 +177,7 @@ void Character::UpdateIndicator(glm::vec3 startPosition, glm::vec3 direction, fl
     if (Transform* indicator = _inputIndicator.Get(); indicator && !Vec::IsZero(_currentTurretForward))
         indicator->SetForward(_currentTurretForward);
     if (LineRenderer* line = _indicatorShootingLine.Get()) {
-        const glm::vec3 end =
-            MuzzlePosition() + direction * maxDistance - direction * _indicatorSphereCheckRadius;
+        const glm::vec3 end = MuzzlePosition() + direction * maxDistance - direction * _indicatorSphereCheckRadius;
         const glm::vec3 local = line->GetTransform().InverseTransformPoint(end);
         // A hidden indicator is scaled to nothing and has no local space to speak of.
         if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z)) {

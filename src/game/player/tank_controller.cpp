@@ -153,7 +153,8 @@ void TankController::TurnHull(Rigidbody& body, float deltaTime) {
     if (_currentSpeed <= kMinSpeedToTurnHull) return;
     const glm::quat current = body.Rotation();
     const glm::vec3 euler = Vec::ToEuler(current);
-    const glm::quat target = Vec::FromEuler({euler.x, Vec::SignedYaw(kWorldForward, _currentMovementDirection), euler.z});
+    const glm::quat target =
+        Vec::FromEuler({euler.x, Vec::SignedYaw(kWorldForward, _currentMovementDirection), euler.z});
     body.MoveRotation(Vec::Slerp(current, target, deltaTime * kHullTurnRate));
 }
 

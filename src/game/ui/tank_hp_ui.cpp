@@ -27,7 +27,8 @@ void TankHpUi::LateUpdate() {
     Transform& bar = GetTransform();
     bar.SetPosition(health->GetTransform().Position() + _pos);
     bar.SetRotation(_rotation);
-    if (ui::Slider* slider = _healthSlider.Get()) slider->SetValue(Fraction(health->CurrentHealth(), health->MaxHealth()));
+    if (ui::Slider* slider = _healthSlider.Get())
+        slider->SetValue(Fraction(health->CurrentHealth(), health->MaxHealth()));
 }
 
 float TankHpUi::Fraction(int current, int maximum) {

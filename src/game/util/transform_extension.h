@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/game_object.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 
 namespace tank::game::TransformExtension {

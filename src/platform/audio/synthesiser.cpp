@@ -78,8 +78,8 @@ void AddLayer(const SynthLayer& layer, float clipSeconds, uint32_t seed, std::ve
             value = Oscillator(layer.Shape, phase);
         }
         const double clipTime = (first + i) / rate;
-        const float tremolo = 1.0f - layer.TremoloDepth * 0.5f *
-                                         static_cast<float>(1.0 - std::cos(kTwoPi * layer.TremoloHz * clipTime));
+        const float tremolo =
+            1.0f - layer.TremoloDepth * 0.5f * static_cast<float>(1.0 - std::cos(kTwoPi * layer.TremoloHz * clipTime));
         out[first + i] += value * layer.Gain * Envelope(layer, local, length) * tremolo;
     }
 }

@@ -41,8 +41,7 @@ public:
     static constexpr float kPeak = 0.95f;
 
     /// Mixes `layers` into a clip `seconds` long at AudioClip::kSampleRate. `seed` picks the noise.
-    static AudioClip Synthesise(std::string name, float seconds, std::span<const SynthLayer> layers,
-                                uint32_t seed = 1);
+    static AudioClip Synthesise(std::string name, float seconds, std::span<const SynthLayer> layers, uint32_t seed = 1);
 };
 
 }  // namespace tank

@@ -11,8 +11,8 @@ Result<nlohmann::json> ParseJson(std::string_view text, const std::string& origi
     bool tooDeep = false;
     // The callback sees the depth of every array and object as it opens; a too deep one is dropped unread.
     auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
+        const bool opens =
+            event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
         if (opens && depth >= DataLimits::kDeepestJson) tooDeep = true;
         return !tooDeep;
     };

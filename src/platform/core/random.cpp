@@ -22,9 +22,7 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 }  // namespace
 
-Random::Random(std::uint64_t seed) {
-    Seed(seed);
-}
+Random::Random(std::uint64_t seed) { Seed(seed); }
 
 Random& Random::Shared() {
     static Random shared(kDefaultSeed);
@@ -42,9 +40,7 @@ void Random::Seed(std::uint64_t seed) {
     Step();
 }
 
-void Random::Step() {
-    _state = _state * kPcgMultiplier + _increment;
-}
+void Random::Step() { _state = _state * kPcgMultiplier + _increment; }
 
 std::uint32_t Random::NextUInt() {
     const std::uint64_t old = _state;
@@ -79,9 +75,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
-float Random::Value() {
-    return static_cast<float>(NextUInt() >> 8u) / kValueSteps;
-}
+float Random::Value() { return static_cast<float>(NextUInt() >> 8u) / kValueSteps; }
 
 glm::vec2 Random::InsideUnitCircle() {
     // Rejection from the square keeps the density exactly uniform and the point never outside.

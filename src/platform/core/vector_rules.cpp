@@ -23,17 +23,11 @@ float AngleFromProducts(double dot, double sqrA, double sqrB) {
     return static_cast<float>(glm::degrees(std::acos(std::clamp(dot / denominator, -1.0, 1.0))));
 }
 
-double Dot(const glm::vec3& a, const glm::vec3& b) {
-    return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
-}
+double Dot(const glm::vec3& a, const glm::vec3& b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; }
 
-double Dot(const glm::vec2& a, const glm::vec2& b) {
-    return double(a.x) * b.x + double(a.y) * b.y;
-}
+double Dot(const glm::vec2& a, const glm::vec2& b) { return double(a.x) * b.x + double(a.y) * b.y; }
 
-float WrapDegrees(double radians) {
-    return Repeat(static_cast<float>(glm::degrees(radians)), 360.0f);
-}
+float WrapDegrees(double radians) { return Repeat(static_cast<float>(glm::degrees(radians)), 360.0f); }
 
 // A unit vector perpendicular to unit v. Prefers +y so that a flat direction turned half way round stays flat.
 glm::vec3 AnyPerpendicular(const glm::vec3& v) {
@@ -66,13 +60,9 @@ glm::vec3 SlerpDirection(const glm::vec3& a, const glm::vec3& b, float t) {
 
 }  // namespace
 
-float Angle(const glm::vec3& a, const glm::vec3& b) {
-    return AngleFromProducts(Dot(a, b), Dot(a, a), Dot(b, b));
-}
+float Angle(const glm::vec3& a, const glm::vec3& b) { return AngleFromProducts(Dot(a, b), Dot(a, a), Dot(b, b)); }
 
-float Angle(const glm::vec2& a, const glm::vec2& b) {
-    return AngleFromProducts(Dot(a, b), Dot(a, a), Dot(b, b));
-}
+float Angle(const glm::vec2& a, const glm::vec2& b) { return AngleFromProducts(Dot(a, b), Dot(a, a), Dot(b, b)); }
 
 float Angle(const glm::quat& a, const glm::quat& b) {
     // acos of the dot loses small angles to rounding (a float quaternion's dot with itself is not quite 1);
@@ -98,13 +88,9 @@ float Signed2D(const glm::vec2& from, const glm::vec2& to) {
     return crossZ < 0.0 ? -angle : angle;
 }
 
-bool IsZero(const glm::vec3& v) {
-    return glm::dot(v, v) < kZeroSqrEpsilon;
-}
+bool IsZero(const glm::vec3& v) { return glm::dot(v, v) < kZeroSqrEpsilon; }
 
-bool IsZero(const glm::vec2& v) {
-    return glm::dot(v, v) < kZeroSqrEpsilon;
-}
+bool IsZero(const glm::vec2& v) { return glm::dot(v, v) < kZeroSqrEpsilon; }
 
 glm::vec3 NormalizeOrZero(const glm::vec3& v) {
     const float length = glm::length(v);
@@ -116,13 +102,9 @@ glm::vec2 NormalizeOrZero(const glm::vec2& v) {
     return length <= kNormalizeEpsilon ? glm::vec2(0.0f) : v / length;
 }
 
-glm::vec3 FlatDirection(const glm::vec3& v) {
-    return NormalizeOrZero(glm::vec3(v.x, 0.0f, v.z));
-}
+glm::vec3 FlatDirection(const glm::vec3& v) { return NormalizeOrZero(glm::vec3(v.x, 0.0f, v.z)); }
 
-glm::vec3 Reflect(const glm::vec3& d, const glm::vec3& n) {
-    return d - 2.0f * glm::dot(d, n) * n;
-}
+glm::vec3 Reflect(const glm::vec3& d, const glm::vec3& n) { return d - 2.0f * glm::dot(d, n) * n; }
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     const glm::vec3 f = NormalizeOrZero(forward);
@@ -164,21 +146,13 @@ glm::vec3 ToEuler(const glm::quat& q) {
             WrapDegrees(std::atan2(r10, r11))};
 }
 
-float Yaw(const glm::quat& q) {
-    return ToEuler(q).y;
-}
+float Yaw(const glm::quat& q) { return ToEuler(q).y; }
 
-glm::vec3 Forward(const glm::quat& q) {
-    return q * kForward;
-}
+glm::vec3 Forward(const glm::quat& q) { return q * kForward; }
 
-glm::vec3 Right(const glm::quat& q) {
-    return q * kRight;
-}
+glm::vec3 Right(const glm::quat& q) { return q * kRight; }
 
-glm::vec3 Up(const glm::quat& q) {
-    return q * kUp;
-}
+glm::vec3 Up(const glm::quat& q) { return q * kUp; }
 
 glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
     t = Clamp01(t);
@@ -243,20 +217,12 @@ float Repeat(float t, float length) {
     return r < length ? r : 0.0f;
 }
 
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-float InverseLerp(float a, float b, float v) {
-    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
-}
+float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
 
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
-float LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
-}
+float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace tank::Vec

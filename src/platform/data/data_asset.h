@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/data/type_builder.h"
-#include "platform/data/record_file.h"
 #include "platform/data/load_context.h"
+#include "platform/data/record_file.h"
 #include "platform/data/template_library.h"
+#include "platform/data/type_builder.h"
 #include "platform/scene/build_list.h"
 
 namespace tank {

@@ -84,8 +84,7 @@ Status ReadFloats(const json& value, float* out, int count, const char* what) {
         for (int i = 0; i < count; ++i) {
             const auto found = value.find(kKeys[i]);
             if (found == value.end() || !found->is_number()) return Expected(what, value);
-            if (Status read = ReadFloat(*found, out[i]); !read)
-                return codec::Nest(std::string(".") + kKeys[i], read);
+            if (Status read = ReadFloat(*found, out[i]); !read) return codec::Nest(std::string(".") + kKeys[i], read);
         }
         return Status::Success();
     }

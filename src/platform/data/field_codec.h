@@ -57,12 +57,18 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 template <class T>
-concept DescribedRecord = requires { &T::Describe; };
+concept DescribedRecord = requires {
+    &T::Describe;
+};
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires { EnumNames<T>::Values; };
+concept NamedEnum = std::is_enum_v<T> && requires {
+    EnumNames<T>::Values;
+};
 
 template <class T>
-concept HasRemap = requires(T& value, const RefRemap& remap) { FieldCodec<T>::Remap(value, remap); };
+concept HasRemap = requires(T& value, const RefRemap& remap) {
+    FieldCodec<T>::Remap(value, remap);
+};
 
 // The argument is a type, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
@@ -127,9 +133,7 @@ struct FieldCodec<std::vector<T>> {
                 return FieldCodec<T>::Read(element, out[index], context);
             });
     }
-    static void Remap(std::vector<T>& values, const RefRemap& remap)
-        requires HasRemap<T>
-    {
+    static void Remap(std::vector<T>& values, const RefRemap& remap) requires HasRemap<T> {
         for (T& value : values) FieldCodec<T>::Remap(value, remap);
     }
 };

@@ -152,8 +152,7 @@ Result<std::unique_ptr<GameObject>> BuildObject(const json& data, const std::str
     }
     // The hierarchy is walked recursively here and everywhere after loading: its depth is bounded once, here.
     if (depth > DataLimits::kDeepestObjects)
-        return context.Fail("objects are nested more than " + std::to_string(DataLimits::kDeepestObjects) +
-                            " deep");
+        return context.Fail("objects are nested more than " + std::to_string(DataLimits::kDeepestObjects) + " deep");
 
     std::unique_ptr<GameObject> object;
     if (data.contains("template")) {
@@ -215,7 +214,7 @@ Result<LoadedObjects> SceneLoader::LoadJson(const json& data, const std::string&
 }
 
 Result<std::unique_ptr<GameObject>> SceneLoader::LoadTemplateJson(const json& data, const std::string& fileName,
-                                                                 TemplateLibrary& templates) {
+                                                                  TemplateLibrary& templates) {
     LoadContext context(fileName, &templates);
     if (!data.is_object() || !data.contains("object")) return context.Fail("expected an object with an \"object\"");
     Result<std::unique_ptr<GameObject>> root = BuildObject(data["object"], "", 1, context);

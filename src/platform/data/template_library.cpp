@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 #include "platform/core/json_file.h"
 #include "platform/data/field_codec.h"
 #include "platform/data/scene_loader.h"

@@ -24,8 +24,7 @@ const RecordType& RecordTypeOf() {
 }
 
 template <DescribedRecord T>
-    requires(!std::is_base_of_v<Component, T>)
-struct FieldCodec<T> {
+requires(!std::is_base_of_v<Component, T>) struct FieldCodec<T> {
     static Status Read(const nlohmann::json& json, T& out, LoadContext& context) {
         return codec::ReadRecord(json, &out, RecordTypeOf<T>(), context);
     }
@@ -41,8 +40,7 @@ public:
         : _record(record), _component(component) {}
 
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(std::string name, V C::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, V C::*member) {
         FieldInfo info;
         info.Name = std::move(name);
         info.Read = [member](const nlohmann::json& json, void* owner, LoadContext& context) {
@@ -58,8 +56,7 @@ public:
     }
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(std::string name, void (C::*method)()) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, void (C::*method)()) {
         RequireComponent();
         MethodInfo info;
         info.Call = [method](Component& target) { (static_cast<T&>(target).*method)(); };
@@ -68,8 +65,7 @@ public:
     }
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(std::string name, void (C::*method)(const std::string&)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, void (C::*method)(const std::string&)) {
         RequireComponent();
         MethodInfo info;
         info.CallWithString = [method](Component& target, const std::string& argument) {
@@ -81,8 +77,7 @@ public:
 
     /// Adds the fields and methods a base class declares in its own Describe.
     template <class Base>
-        requires std::is_base_of_v<Base, T>
-    TypeBuilder& Inherit() {
+    requires std::is_base_of_v<Base, T> TypeBuilder& Inherit() {
         TypeBuilder<Base> base(_record, _component);
         Base::Describe(base);
         return *this;

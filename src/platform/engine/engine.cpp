@@ -21,8 +21,8 @@ Engine* g_current = nullptr;
 Engine::Engine(Settings settings) : _settings(std::move(settings)) {
     assert(!g_current && "only one engine runs at a time");
     g_current = this;
-    const uint64_t seed = _settings.Seed.value_or(
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint64_t seed =
+        _settings.Seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::Shared().Seed(seed);
     _loop = std::make_unique<ComponentLoop>();
     _events = std::make_unique<EventBus>();

@@ -25,12 +25,12 @@ class SceneManager;
 
 /// Points of the frame where modules outside the core (physics, tweens, rendering) plug in.
 enum class LoopPhase {
-    Input,           // before the physics steps
-    PhysicsWorld,    // in every physics step, after the components' steps
-    PhysicsEvents,   // in every physics step, after the world step (trigger events)
-    Tweens,          // after routines and delayed calls
-    Render,          // after the late frame hooks
-    EndOfFrame,      // after destruction, before scene-load completion
+    Input,  // before the physics steps
+    PhysicsWorld,  // in every physics step, after the components' steps
+    PhysicsEvents,  // in every physics step, after the world step (trigger events)
+    Tweens,  // after routines and delayed calls
+    Render,  // after the late frame hooks
+    EndOfFrame,  // after destruction, before scene-load completion
 };
 
 class Engine {

@@ -98,7 +98,8 @@ Subscription EventBus::Subscribe(std::string_view name, T* target, void (T::*met
     if constexpr (sizeof...(Args) == 0)
         return Subscribe(name, std::function<void()>([target, method] { (target->*method)(); }));
     else
-        return Subscribe(name, std::function<void(Args...)>([target, method](Args... value) { (target->*method)(value...); }));
+        return Subscribe(
+            name, std::function<void(Args...)>([target, method](Args... value) { (target->*method)(value...); }));
 }
 
 }  // namespace tank

@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene/object.h"
 #include "platform/feedback/feedback_entry.h"
 #include "platform/scene/component.h"
+#include "platform/scene/object.h"
 #include "platform/tween/tween.h"
 
 namespace tank {

@@ -23,9 +23,7 @@ Input::Input(Engine& engine) : _engine(engine) {
     _hook = _engine.AddPhaseHook(LoopPhase::Input, [this] { RunFrame(_engine.GetClock().FrameCount()); });
 }
 
-Input::~Input() {
-    _engine.RemovePhaseHook(_hook);
-}
+Input::~Input() { _engine.RemovePhaseHook(_hook); }
 
 Input& Input::Get() {
     assert(Exists() && "no input is running");
@@ -96,15 +94,9 @@ void Input::Apply(const InputEvent& event) {
         case InputEvent::Type::PointerButton:
             if (event.Button < PointerButton::Count) SetDown(_buttons[Index(event.Button)], event.Down);
             break;
-        case InputEvent::Type::Scroll:
-            _scroll += event.Position;
-            break;
-        case InputEvent::Type::Stick:
-            _stick = event.Position;
-            break;
-        case InputEvent::Type::Text:
-            _text.append(event.Text.data());
-            break;
+        case InputEvent::Type::Scroll: _scroll += event.Position; break;
+        case InputEvent::Type::Stick: _stick = event.Position; break;
+        case InputEvent::Type::Text: _text.append(event.Text.data()); break;
         case InputEvent::Type::Focus:
             if (_focused && !event.Down) _focusLost = true;
             _focused = event.Down;

@@ -84,7 +84,9 @@ private:
     static constexpr uint8_t kHeld = 1, kPressed = 2, kReleased = 4;
     static bool HasFlag(uint8_t flags, uint8_t flag) { return (flags & flag) != 0; }
     template <class E>
-    static size_t Index(E value) { return static_cast<size_t>(value); }
+    static size_t Index(E value) {
+        return static_cast<size_t>(value);
+    }
 
     void RunFrame(int64_t frame);
     void BeginFrame();

@@ -25,22 +25,23 @@ struct EnumNames<PointerButton> {
 
 template <>
 struct EnumNames<TouchPhase> {
-    static constexpr std::pair<std::string_view, TouchPhase> Values[] = {
-        {"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
-        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
-        {"cancelled", TouchPhase::Cancelled}};
+    static constexpr std::pair<std::string_view, TouchPhase> Values[] = {{"began", TouchPhase::Began},
+                                                                         {"moved", TouchPhase::Moved},
+                                                                         {"stationary", TouchPhase::Stationary},
+                                                                         {"ended", TouchPhase::Ended},
+                                                                         {"cancelled", TouchPhase::Cancelled}};
 };
 
 struct InputEvent {
     enum class Type : uint8_t {
-        Key,            // KeyCode, Down
-        PointerMove,    // Position: pointer position, pixels from the top left
+        Key,  // KeyCode, Down
+        PointerMove,  // Position: pointer position, pixels from the top left
         PointerButton,  // Button, Down
-        Scroll,         // Position: wheel steps (x right, y away from the user)
-        Touch,          // TouchId, Phase, Position (pixels from the top left)
-        Stick,          // Position: gamepad left stick, -1..1 each axis, y up
-        Text,           // Text: UTF-8 typed (after the keyboard layout and input method), null-terminated
-        Focus,          // Down: the window has the keyboard focus
+        Scroll,  // Position: wheel steps (x right, y away from the user)
+        Touch,  // TouchId, Phase, Position (pixels from the top left)
+        Stick,  // Position: gamepad left stick, -1..1 each axis, y up
+        Text,  // Text: UTF-8 typed (after the keyboard layout and input method), null-terminated
+        Focus,  // Down: the window has the keyboard focus
     };
 
     /// Longest text one event carries, in bytes; longer text comes as several events.

@@ -10,6 +10,7 @@ template <class E>
 struct EnumNames;
 
 // One list makes both the enum and the names used in data and input timelines.
+// clang-format off
 #define TANK_KEYS(KEY)                                                                                  \
     KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) KEY(N) KEY(O) \
     KEY(P) KEY(Q) KEY(R) KEY(S) KEY(T) KEY(U) KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z)                             \
@@ -36,6 +37,7 @@ struct EnumNames<Key> {
 #undef TANK_KEY_NAME
     };
 };
+// clang-format on
 
 /// Number of keys the input state tracks.
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);

@@ -23,17 +23,28 @@ bool KeyFromScancode(SDL_Scancode code, Key& out) {
         return true;
     }
     static constexpr std::pair<SDL_Scancode, Key> kOthers[] = {
-        {SDL_SCANCODE_0, Key::Digit0},          {SDL_SCANCODE_SPACE, Key::Space},
-        {SDL_SCANCODE_RETURN, Key::Enter},      {SDL_SCANCODE_KP_ENTER, Key::Enter},
-        {SDL_SCANCODE_ESCAPE, Key::Escape},     {SDL_SCANCODE_TAB, Key::Tab},
-        {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_MINUS, Key::Minus},
-        {SDL_SCANCODE_EQUALS, Key::Equals},     {SDL_SCANCODE_COMMA, Key::Comma},
-        {SDL_SCANCODE_PERIOD, Key::Period},     {SDL_SCANCODE_SLASH, Key::Slash},
-        {SDL_SCANCODE_UP, Key::Up},             {SDL_SCANCODE_DOWN, Key::Down},
-        {SDL_SCANCODE_LEFT, Key::Left},         {SDL_SCANCODE_RIGHT, Key::Right},
-        {SDL_SCANCODE_LSHIFT, Key::LeftShift},  {SDL_SCANCODE_RSHIFT, Key::RightShift},
-        {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
-        {SDL_SCANCODE_LALT, Key::LeftAlt},      {SDL_SCANCODE_RALT, Key::RightAlt},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_SPACE, Key::Space},
+        {SDL_SCANCODE_RETURN, Key::Enter},
+        {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_TAB, Key::Tab},
+        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_MINUS, Key::Minus},
+        {SDL_SCANCODE_EQUALS, Key::Equals},
+        {SDL_SCANCODE_COMMA, Key::Comma},
+        {SDL_SCANCODE_PERIOD, Key::Period},
+        {SDL_SCANCODE_SLASH, Key::Slash},
+        {SDL_SCANCODE_UP, Key::Up},
+        {SDL_SCANCODE_DOWN, Key::Down},
+        {SDL_SCANCODE_LEFT, Key::Left},
+        {SDL_SCANCODE_RIGHT, Key::Right},
+        {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+        {SDL_SCANCODE_RSHIFT, Key::RightShift},
+        {SDL_SCANCODE_LCTRL, Key::LeftControl},
+        {SDL_SCANCODE_RCTRL, Key::RightControl},
+        {SDL_SCANCODE_LALT, Key::LeftAlt},
+        {SDL_SCANCODE_RALT, Key::RightAlt},
     };
     for (const auto& [scancode, key] : kOthers)
         if (scancode == code) {
@@ -94,7 +105,7 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
         case SDL_FINGERUP:
             out.Kind = InputEvent::Type::Touch;
             out.TouchId = event.tfinger.fingerId;
-            out.Phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+            out.Phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                         : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                      : TouchPhase::Moved;
             // Finger positions come normalised to the window.
@@ -136,8 +147,7 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
             out.Kind = InputEvent::Type::Stick;
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Turns SDL's keyboard, text, mouse, touch, gamepad and focus events into input events, in window pixels.
 // Gamepads are opened as they connect; their left stick becomes one 2D value.
-#include <glm/vec2.hpp>
 #include <glm/ext/vector_int2.hpp>
+#include <glm/vec2.hpp>
 
 #include <vector>
 

@@ -17,7 +17,9 @@ AvoidanceObstacle::~AvoidanceObstacle() { std::erase(LiveObstacles(), this); }
 
 const std::vector<AvoidanceObstacle*>& AvoidanceObstacle::All() { return LiveObstacles(); }
 
-void AvoidanceObstacle::Describe(TypeBuilder<AvoidanceObstacle>& type) { type.Field("_size", &AvoidanceObstacle::_size); }
+void AvoidanceObstacle::Describe(TypeBuilder<AvoidanceObstacle>& type) {
+    type.Field("_size", &AvoidanceObstacle::_size);
+}
 
 void AvoidanceObstacle::OnEnable() { LiveObstacles().push_back(this); }
 
@@ -29,7 +31,8 @@ std::array<AvoidanceObstacle::Edge, 4> AvoidanceObstacle::Edges(float margin) co
     glm::vec3 corners[4];
     const glm::vec2 signs[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (int i = 0; i < 4; ++i) {
-        glm::vec3 corner = transform.Position() + transform.Rotation() * glm::vec3(signs[i].x * half.x, 0.0f, signs[i].y * half.z);
+        glm::vec3 corner =
+            transform.Position() + transform.Rotation() * glm::vec3(signs[i].x * half.x, 0.0f, signs[i].y * half.z);
         corner.y = 0.0f;
         corners[i] = corner;
     }

@@ -39,8 +39,8 @@ uint64_t Mix(uint64_t value) {
 
 /// A value that changes whenever the box does.
 uint64_t Fingerprint(const NavObstacle& box) {
-    const float values[] = {box.Centre.x,      box.Centre.y,      box.Centre.z,      box.HalfExtents.x, box.HalfExtents.y,
-                            box.HalfExtents.z, box.Rotation.x,    box.Rotation.y,    box.Rotation.z,    box.Rotation.w};
+    const float values[] = {box.Centre.x,      box.Centre.y,   box.Centre.z,   box.HalfExtents.x, box.HalfExtents.y,
+                            box.HalfExtents.z, box.Rotation.x, box.Rotation.y, box.Rotation.z,    box.Rotation.w};
     uint64_t hash = 0;
     for (float value : values) hash = Mix(hash ^ std::bit_cast<uint32_t>(value));
     return hash;
@@ -155,7 +155,8 @@ Status NavMesh::BuildAll() {
     params.maxPolys = 1 << std::min(16, kTileAndPolyBits - tileBits);
     std::unique_ptr<dtNavMesh, MeshFree> mesh(dtAllocNavMesh());
     std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
-    if (!mesh || !query || dtStatusFailed(mesh->init(&params)) || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes)))
+    if (!mesh || !query || dtStatusFailed(mesh->init(&params)) ||
+        dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes)))
         return Error{"navigation mesh: Detour cannot hold " + std::to_string(params.maxTiles) + " tiles"};
     _mesh = std::move(mesh);
     _query = std::move(query);
@@ -265,7 +266,8 @@ void NavMesh::FindPath(glm::vec3 start, glm::vec3 end, Path& path) const {
                                                 _corners.data(), nullptr, nullptr, &corners, kMaxCorners)))
         return;
     path.Nodes.assign(_polys.begin(), _polys.begin() + count);
-    for (int i = 0; i < corners; ++i) path.Points.emplace_back(_corners[3 * i], _corners[3 * i + 1], _corners[3 * i + 2]);
+    for (int i = 0; i < corners; ++i)
+        path.Points.emplace_back(_corners[3 * i], _corners[3 * i + 1], _corners[3 * i + 2]);
     path.Error = false;
 }
 

@@ -80,10 +80,10 @@ private:
     std::unique_ptr<dtNavMesh, MeshFree> _mesh;
     std::unique_ptr<dtNavMeshQuery, QueryFree> _query;
     std::vector<std::vector<int>> _tileObstacles;  // per tile, indices into the obstacle list
-    std::vector<uint64_t> _tilePrints;             // per tile, the fingerprint its mesh was built from
+    std::vector<uint64_t> _tilePrints;  // per tile, the fingerprint its mesh was built from
     std::vector<uint64_t> _newPrints;
-    std::vector<NavObstacle> _blocking;            // the obstacles that stand above the climb height
-    mutable std::vector<uint32_t> _polys;          // search scratch
+    std::vector<NavObstacle> _blocking;  // the obstacles that stand above the climb height
+    mutable std::vector<uint32_t> _polys;  // search scratch
     mutable std::vector<float> _corners;
 };
 

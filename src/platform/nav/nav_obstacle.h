@@ -13,8 +13,8 @@ struct NavObstacle {
     /// Corners of the box around it, world space.
     void Bounds(glm::vec3& min, glm::vec3& max) const {
         const glm::mat3 axes = glm::mat3_cast(Rotation);
-        const glm::vec3 reach = glm::abs(axes[0]) * HalfExtents.x + glm::abs(axes[1]) * HalfExtents.y +
-                                glm::abs(axes[2]) * HalfExtents.z;
+        const glm::vec3 reach =
+            glm::abs(axes[0]) * HalfExtents.x + glm::abs(axes[1]) * HalfExtents.y + glm::abs(axes[2]) * HalfExtents.z;
         min = Centre - reach;
         max = Centre + reach;
     }

@@ -79,8 +79,8 @@ void AddSolidBox(rcContext& context, rcHeightfield& field, const NavObstacle& bo
             const float cx = field.bmin[0] + (static_cast<float>(x) + 0.5f) * cs;
             const float cz = field.bmin[2] + (static_cast<float>(z) + 0.5f) * cs;
             if (!VerticalSpan(box, cx, cz, low, high)) continue;
-            const int bottom = std::clamp(static_cast<int>(std::floor((low - field.bmin[1]) / field.ch)), 0,
-                                          RC_SPAN_MAX_HEIGHT - 1);
+            const int bottom =
+                std::clamp(static_cast<int>(std::floor((low - field.bmin[1]) / field.ch)), 0, RC_SPAN_MAX_HEIGHT - 1);
             const int top = std::clamp(static_cast<int>(std::ceil((high - field.bmin[1]) / field.ch)), bottom + 1,
                                        RC_SPAN_MAX_HEIGHT);
             rcAddSpan(&context, field, x, z, static_cast<unsigned short>(bottom), static_cast<unsigned short>(top),
@@ -171,8 +171,8 @@ unsigned char* NavTileBuilder::Build(const NavTileGrid& grid, int x, int z, std:
     if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys) || polys->npolys == 0)
         return nullptr;
     std::unique_ptr<rcPolyMeshDetail, DetailFree> detail(rcAllocPolyMeshDetail());
-    if (!detail ||
-        !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist, config.detailSampleMaxError, *detail))
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
+                                          config.detailSampleMaxError, *detail))
         return nullptr;
     for (int i = 0; i < polys->npolys; ++i)
         if (polys->areas[i] == RC_WALKABLE_AREA) {

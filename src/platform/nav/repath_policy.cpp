@@ -22,10 +22,8 @@ void RepathPolicy::Describe(TypeBuilder<RepathPolicy>& type) {
 
 bool RepathPolicy::ShouldRecalculatePath(glm::vec3 position, float radius, glm::vec3 destination, double time) const {
     switch (Kind) {
-        case Mode::Never:
-            return false;
-        case Mode::EveryNSeconds:
-            return !_searched || time - _lastTime >= Interval;
+        case Mode::Never: return false;
+        case Mode::EveryNSeconds: return !_searched || time - _lastTime >= Interval;
         case Mode::Dynamic: {
             if (!_searched) return true;
             const double waited = time - _lastTime;

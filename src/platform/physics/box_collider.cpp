@@ -4,7 +4,9 @@
 
 namespace tank {
 
-void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) { type.Inherit<Collider>().Field("_size", &BoxCollider::_size); }
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+    type.Inherit<Collider>().Field("_size", &BoxCollider::_size);
+}
 
 void BoxCollider::SetSize(glm::vec3 size) {
     _size = glm::abs(size);

@@ -9,8 +9,9 @@ namespace tank {
 
 template <>
 struct EnumNames<CapsuleCollider::Direction> {
-    static constexpr EnumName<CapsuleCollider::Direction> Values[] = {
-        {"X", CapsuleCollider::Direction::X}, {"Y", CapsuleCollider::Direction::Y}, {"Z", CapsuleCollider::Direction::Z}};
+    static constexpr EnumName<CapsuleCollider::Direction> Values[] = {{"X", CapsuleCollider::Direction::X},
+                                                                      {"Y", CapsuleCollider::Direction::Y},
+                                                                      {"Z", CapsuleCollider::Direction::Z}};
 };
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {

@@ -98,9 +98,7 @@ bool ColliderShape::Cast(glm::vec3 origin, glm::vec3 direction, float maxDistanc
     if (glm::dot(origin - nearest, origin - nearest) <= inflate * inflate) return false;
     float t = -1.0f;
     switch (Type) {
-        case Kind::Sphere:
-            t = RaySphere(origin, direction, glm::vec3(0.0f), Radius + inflate);
-            break;
+        case Kind::Sphere: t = RaySphere(origin, direction, glm::vec3(0.0f), Radius + inflate); break;
         case Kind::Capsule: {
             const glm::vec3 end = AxisVector(Axis) * HalfSegment;
             t = RayCapsule(origin, direction, -end, end, Radius + inflate);
@@ -161,12 +159,8 @@ ColliderShape ColliderShape::Scaled(glm::vec3 scale) const {
     ColliderShape scaled = *this;
     scaled.Centre = Centre * scale;
     switch (Type) {
-        case Kind::Box:
-            scaled.HalfExtents = HalfExtents * magnitude;
-            break;
-        case Kind::Sphere:
-            scaled.Radius = Radius * std::max({magnitude.x, magnitude.y, magnitude.z});
-            break;
+        case Kind::Box: scaled.HalfExtents = HalfExtents * magnitude; break;
+        case Kind::Sphere: scaled.Radius = Radius * std::max({magnitude.x, magnitude.y, magnitude.z}); break;
         case Kind::Capsule: {
             const float across = std::max(magnitude[(Axis + 1) % 3], magnitude[(Axis + 2) % 3]);
             scaled.Radius = Radius * across;
@@ -181,8 +175,7 @@ ColliderShape ColliderShape::Scaled(glm::vec3 scale) const {
 
 glm::vec3 ColliderShape::ClosestPoint(glm::vec3 point) const {
     switch (Type) {
-        case Kind::Box:
-            return glm::clamp(point, -HalfExtents, HalfExtents);
+        case Kind::Box: return glm::clamp(point, -HalfExtents, HalfExtents);
         case Kind::Sphere: {
             const float distance = glm::length(point);
             return distance <= Radius ? point : point * (Radius / distance);
@@ -200,12 +193,9 @@ glm::vec3 ColliderShape::ClosestPoint(glm::vec3 point) const {
 
 glm::vec3 ColliderShape::BoundsHalfSize() const {
     switch (Type) {
-        case Kind::Box:
-            return HalfExtents;
-        case Kind::Sphere:
-            return glm::vec3(Radius);
-        case Kind::Capsule:
-            return glm::vec3(Radius) + HalfSegment * AxisVector(Axis);
+        case Kind::Box: return HalfExtents;
+        case Kind::Sphere: return glm::vec3(Radius);
+        case Kind::Capsule: return glm::vec3(Radius) + HalfSegment * AxisVector(Axis);
     }
     return glm::vec3(0.0f);
 }
@@ -215,9 +205,7 @@ void ColliderShape::Outline(const std::function<void(glm::vec3, glm::vec3)>& lin
     switch (Type) {
         case Kind::Box: {
             const glm::vec3 h = HalfExtents;
-            auto corner = [h](int i) {
-                return glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-            };
+            auto corner = [h](int i) { return glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z); };
             // Each edge joins two corners that differ in one bit.
             for (int i = 0; i < 8; ++i)
                 for (int bit = 1; bit < 8; bit <<= 1)

@@ -70,8 +70,7 @@ Status CollisionMatrix::Load(const std::filesystem::path& file) {
             return Error{where + ": expected two layer names"};
         const int a = Layers::NameToLayer(pair[0].get<std::string>());
         const int b = Layers::NameToLayer(pair[1].get<std::string>());
-        if (a < 0 || b < 0)
-            return Error{where + ": unknown layer '" + pair[a < 0 ? 0 : 1].get<std::string>() + "'"};
+        if (a < 0 || b < 0) return Error{where + ": unknown layer '" + pair[a < 0 ? 0 : 1].get<std::string>() + "'"};
         Set(rows, a, b, false);
     }
     // Only a file read in full replaces the matrix.

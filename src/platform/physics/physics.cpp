@@ -12,7 +12,8 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, 
     PhysicsWorld* world = PhysicsWorld::Current();
     const glm::vec3 unit = Vec::NormalizeOrZero(direction);
     if (!world || Vec::IsZero(unit) || !(maxDistance > 0.0f)) return false;
-    return world->Cast(origin, unit, std::min(maxDistance, kMaxDistance), 0.0f, mask, triggers == Triggers::Include, hit);
+    return world->Cast(origin, unit, std::min(maxDistance, kMaxDistance), 0.0f, mask, triggers == Triggers::Include,
+                       hit);
 }
 
 bool Physics::Linecast(glm::vec3 start, glm::vec3 end, LayerMask mask, RaycastHit& hit, Triggers triggers) {

@@ -12,7 +12,8 @@ void PhysicsDebugDraw::DrawColliders(const DebugLineSink& line) {
     world->ForEachCollider([&line](const Collider& collider, const ColliderShape& shape, const ShapePose& pose) {
         Color colour = kStatic;
         if (collider.IsTrigger()) colour = kTrigger;
-        else if (const Rigidbody* body = collider.AttachedRigidbody()) colour = body->IsKinematic() ? kKinematic : kDynamic;
+        else if (const Rigidbody* body = collider.AttachedRigidbody())
+            colour = body->IsKinematic() ? kKinematic : kDynamic;
         shape.Outline([&](glm::vec3 a, glm::vec3 b) { line(pose.ToWorld(a), pose.ToWorld(b), colour); });
     });
 }

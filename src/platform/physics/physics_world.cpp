@@ -26,8 +26,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
             box->setMargin(std::min(kBoxMargin, 0.5f * thinnest));
             return box;
         }
-        case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(shape.Radius);
+        case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(shape.Radius);
         case ColliderShape::Kind::Capsule: {
             const float height = 2.0f * shape.HalfSegment;
             if (shape.Axis == 0) return std::make_unique<btCapsuleShapeX>(shape.Radius, height);
@@ -455,7 +454,8 @@ bool PhysicsWorld::LayersCollide(const btCollisionObject* a, const btCollisionOb
                                      static_cast<const Entry*>(b->getUserPointer())->Host->Layer());
 }
 
-void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (LayersCollide(a, b)) {

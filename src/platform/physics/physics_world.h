@@ -62,7 +62,8 @@ public:
               RaycastHit& hit);
     int OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, bool triggers, std::span<Collider*> out);
     /// Visits every registered collider with the geometry and pose the world has of it.
-    void ForEachCollider(const std::function<void(const Collider&, const ColliderShape&, const ShapePose&)>& visit) const;
+    void ForEachCollider(
+        const std::function<void(const Collider&, const ColliderShape&, const ShapePose&)>& visit) const;
 
 private:
     /// What a Bullet collision object stands for; its user pointer.
@@ -80,8 +81,8 @@ private:
         ColliderShape Geometry;
         std::unique_ptr<btCollisionShape> Shape;
         std::unique_ptr<btCollisionObject> Standalone;  // own object of static colliders and triggers
-        btTransform Local;                          // offset from its object's origin (the centre)
-        glm::vec3 SeenPosition{0.0f};               // transform pose last pushed
+        btTransform Local;  // offset from its object's origin (the centre)
+        glm::vec3 SeenPosition{0.0f};  // transform pose last pushed
         glm::quat SeenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
     struct BodyRecord : Entry {

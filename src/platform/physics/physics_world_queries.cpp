@@ -25,7 +25,12 @@ struct PhysicsWorld::CastQuery : btBroadphaseRayCallback {
 
     CastQuery(const PhysicsWorld& world, LayerMask mask, bool triggers, glm::vec3 from, glm::vec3 direction,
               float maxDistance, float radius)
-        : World(world), Mask(mask), Triggers(triggers), From(from), Direction(direction), MaxDistance(maxDistance),
+        : World(world),
+          Mask(mask),
+          Triggers(triggers),
+          From(from),
+          Direction(direction),
+          MaxDistance(maxDistance),
           Radius(radius) {
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
@@ -105,7 +110,8 @@ int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, 
             for (int child : static_cast<const BodyRecord*>(entry)->Children) consider(*_colliders[child]);
         }
     }
-    std::sort(_found.begin(), _found.end(), [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+    std::sort(_found.begin(), _found.end(),
+              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
     const size_t count = std::min(out.size(), _found.size());
     std::copy_n(_found.begin(), count, out.begin());
     return static_cast<int>(count);

@@ -37,8 +37,10 @@ struct FieldCodec<Rigidbody::Freeze> {
                 return json[i].is_string() && json[i].get<std::string>() == entry.first;
             });
             if (found == std::end(kFreezeNames))
-                return Error{"[" + std::to_string(i) + "]: expected a constraint name (PositionX .. RotationZ, Position, "
-                             "Rotation, All), got " + json[i].dump()};
+                return Error{"[" + std::to_string(i) +
+                             "]: expected a constraint name (PositionX .. RotationZ, Position, "
+                             "Rotation, All), got " +
+                             json[i].dump()};
             flags = flags | found->second;
         }
         out = flags;

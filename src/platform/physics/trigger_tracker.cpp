@@ -63,7 +63,8 @@ void TriggerTracker::EndStep() {
 }
 
 void TriggerTracker::DeliverEnterOrStay(const Pair& pair, EventKind kind) {
-    void (Component::*hook)(Collider&) = kind == EventKind::Enter ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
+    void (Component::*hook)(Collider&) =
+        kind == EventKind::Enter ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
     for (int side = 0; side < 2; ++side) {
         // A handler of the first side may have ended the pair (by disabling a collider): look it up again.
         Pair* current = FindCurrent(pair);

@@ -30,7 +30,7 @@ public:
 private:
     enum class EventKind { Enter, Stay, Exit, Dropped };
     struct Pair {
-        uint64_t Low = 0;   // serial of the first collider
+        uint64_t Low = 0;  // serial of the first collider
         uint64_t High = 0;  // serial of the second
         Ref<Collider> First;
         Ref<Collider> Second;
@@ -47,9 +47,9 @@ private:
     void DeliverEnterOrStay(const Pair& pair, EventKind kind);
     static void DeliverExit(const Pair& pair);
 
-    std::vector<Pair> _current;   // pairs overlapping after the last step, sorted
+    std::vector<Pair> _current;  // pairs overlapping after the last step, sorted
     std::vector<Pair> _touching;  // pairs seen in the step being collected
-    std::vector<Event> _events;   // queued for Dispatch
+    std::vector<Event> _events;  // queued for Dispatch
 };
 
 }  // namespace tank

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/object.h"
 #include "platform/data/template_library.h"
 #include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 namespace tank {
 template <class T>

@@ -73,8 +73,7 @@ void EffectBatcher::AddLine(const LineRenderer& line, glm::vec3 eye, RenderFrame
     AppendRibbon(_points, style, frame.LineVertices);
 }
 
-void EffectBatcher::AddParticles(const ParticleEffect& effect, glm::vec3 eye, glm::vec3 forward,
-                                 RenderFrame& frame) {
+void EffectBatcher::AddParticles(const ParticleEffect& effect, glm::vec3 eye, glm::vec3 forward, RenderFrame& frame) {
     const ParticleSettings& settings = effect.Settings();
     if (settings.Form != ParticleSettings::Shape::Quad) {
         const Primitive mesh = MeshOf(settings.Form);

@@ -23,7 +23,7 @@ class LineRenderer : public Component {
 public:
     /// Which way the ribbon's flat side faces.
     enum class Alignment {
-        View,    // turns about the line to face the camera: looks the same width from any angle
+        View,  // turns about the line to face the camera: looks the same width from any angle
         Ground,  // lies flat in the world's horizontal plane: reads like a mark painted on the ground
     };
 

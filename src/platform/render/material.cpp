@@ -1,7 +1,7 @@
 #include "platform/render/material.h"
 
-#include "platform/render/material_codec.h"
 #include "platform/data/type_builder.h"
+#include "platform/render/material_codec.h"
 
 namespace tank {
 

@@ -51,7 +51,7 @@ private:
     Primitive _mesh = Primitive::Box;
     std::vector<MeshPart> _parts;
     std::vector<MaterialRef> _materials;  // as assigned, shared
-    std::vector<MaterialRef> _own;        // per slot, empty until the slot is changed through GetMaterial
+    std::vector<MaterialRef> _own;  // per slot, empty until the slot is changed through GetMaterial
     bool _castShadows = true;
 };
 

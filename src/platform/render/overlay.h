@@ -14,7 +14,7 @@ namespace tank {
 /// it alive while the backend may draw with it (backends cache their copies by Id for the rest of their life).
 struct OverlayTexture {
     enum class Format : uint8_t {
-        Rgba,   // 4 bytes per pixel, top row first
+        Rgba,  // 4 bytes per pixel, top row first
         Alpha,  // 1 byte per pixel: drawn as white with that coverage (glyphs)
     };
 

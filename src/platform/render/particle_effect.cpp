@@ -82,8 +82,7 @@ void ParticleEffect::Emit(int count) {
         const float cosTheta = 1.0f - random.Value() * (1.0f - cosSpread);
         const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
         const float phi = random.Range(0.0f, glm::two_pi<float>());
-        const glm::vec3 direction =
-            rotation * glm::vec3(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+        const glm::vec3 direction = rotation * glm::vec3(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
         particle.Position = origin;
         if (s.Radius > 0.0f) particle.Position += random.InsideUnitSphere() * s.Radius;
         particle.Velocity = direction * random.Range(s.Speed.x, s.Speed.y);

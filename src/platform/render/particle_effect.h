@@ -86,7 +86,7 @@ private:
     ParticleSettings _settings;
     bool _playOnAwake = true;
     std::vector<Particle> _particles;  // the live ones, in a buffer made _bufferCapacity big
-    int _bufferCapacity = -1;          // -1 until the buffer is made
+    int _bufferCapacity = -1;  // -1 until the buffer is made
     bool _playing = false;
     bool _burstDue = false;
     float _cycleTime = 0.0f;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/type_builder.h"
 #include "platform/render/particle_presets.h"
 #include "platform/render/particle_settings_codec.h"
-#include "platform/data/type_builder.h"
 
 namespace tank {
 namespace {

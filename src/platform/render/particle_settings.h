@@ -18,13 +18,13 @@ struct EnumNames;
 struct ParticleSettings {
     /// What each particle is drawn as.
     enum class Shape {
-        Quad,    // a square facing the camera, unlit and blended
-        Box,     // a small lit cube that tumbles (opaque: it shrinks instead of fading)
+        Quad,  // a square facing the camera, unlit and blended
+        Box,  // a small lit cube that tumbles (opaque: it shrinks instead of fading)
         Sphere,  // a small lit ball (opaque, as Box)
     };
     /// How a quad's colour meets what is behind it.
     enum class BlendMode {
-        Alpha,     // painted over by its opacity: smoke, dust
+        Alpha,  // painted over by its opacity: smoke, dust
         Additive,  // added on, brightening: sparks, glows
     };
 

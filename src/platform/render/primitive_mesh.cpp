@@ -12,7 +12,7 @@ namespace tank {
 namespace {
 
 constexpr int kSegments = 32;  // around the y axis
-constexpr int kArcRings = 8;   // per quarter circle of a sphere or capsule end
+constexpr int kArcRings = 8;  // per quarter circle of a sphere or capsule end
 
 /// A point of a profile turned about the y axis: distance from the axis, height, and the outward normal
 /// in the (radial, y) plane.
@@ -47,7 +47,9 @@ public:
     /// Turns a profile (top to bottom) about the y axis. Consecutive points at the same place with different
     /// normals make a hard edge.
     template <size_t N>
-    void Lathe(const std::array<ProfilePoint, N>& profile) { Lathe(profile.data(), profile.size()); }
+    void Lathe(const std::array<ProfilePoint, N>& profile) {
+        Lathe(profile.data(), profile.size());
+    }
     void Lathe(const ProfilePoint* profile, size_t count) {
         const uint32_t first = static_cast<uint32_t>(_mesh.Vertices.size());
         for (size_t row = 0; row < count; ++row)

@@ -67,9 +67,8 @@ void Renderer::Gather(glm::ivec2 outputSize) {
         frame.LightDirection = light->Direction();
         frame.LightColor = glm::vec3(color.R, color.G, color.B) * light->Intensity();
         if (frame.Shadows)
-            frame.ShadowViewProjection =
-                ShadowFit::ViewProjection(frame.View, camera->FieldOfView(), aspect, camera->NearClip(),
-                                          camera->FarClip(), frame.LightDirection);
+            frame.ShadowViewProjection = ShadowFit::ViewProjection(
+                frame.View, camera->FieldOfView(), aspect, camera->NearClip(), camera->FarClip(), frame.LightDirection);
     }
 
     _renderers.clear();
@@ -85,8 +84,8 @@ void Renderer::GatherMesh(const MeshRenderer& renderer) {
     if (renderer.Parts().empty()) {
         for (int submesh = 0; submesh < submeshCount(renderer.Mesh()); ++submesh) {
             const int slot = std::min(submesh, std::max(renderer.MaterialCount() - 1, 0));
-            _frame.Items.push_back({model, renderer.Mesh(), submesh, renderer.DrawnMaterial(slot).BaseColor,
-                                    renderer.CastShadows()});
+            _frame.Items.push_back(
+                {model, renderer.Mesh(), submesh, renderer.DrawnMaterial(slot).BaseColor, renderer.CastShadows()});
         }
         return;
     }

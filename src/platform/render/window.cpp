@@ -18,8 +18,7 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlError("cannot start SDL video");
     std::unique_ptr<Window> window(new Window());
     // Gamepads are a bonus: a machine without joystick support still gets a window.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::Warning("No gamepad support: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("No gamepad support: {}", SDL_GetError());
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -37,9 +36,9 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& settings) {
     window->_fullscreen = settings.Fullscreen;
     window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) return SdlError("cannot create an OpenGL 3.3 core context");
-    if (epoxy_gl_version() < 33) return Error{"OpenGL 3.3 is needed, the driver offers " +
-                                              std::to_string(epoxy_gl_version() / 10) + "." +
-                                              std::to_string(epoxy_gl_version() % 10)};
+    if (epoxy_gl_version() < 33)
+        return Error{"OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                     std::to_string(epoxy_gl_version() % 10)};
 
     window->_vsync = settings.Vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.Vsync) SDL_GL_SetSwapInterval(0);
@@ -103,8 +102,7 @@ void Window::Poll(int64_t, std::vector<InputEvent>& out) {
             case SDL_KEYDOWN:
                 if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) SetFullscreen(!_fullscreen);
                 break;
-            default:
-                break;
+            default: break;
         }
         InputEvent translated;
         if (_translator.Translate(event, translated)) out.push_back(translated);
@@ -126,11 +124,8 @@ void Window::HandleWindowEvent(uint8_t kind) {
             _minimised = false;
             SizeChanged();
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            SizeChanged();
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: SizeChanged(); break;
+        default: break;
     }
 }
 

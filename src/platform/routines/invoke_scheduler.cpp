@@ -56,8 +56,8 @@ void InvokeScheduler::Step() {
     for (;;) {
         Entry* next = nullptr;
         for (Entry& entry : _entries)
-            if (!entry.Cancelled && entry.Order < scheduledBefore && entry.Due <= now && (!next || entry.Due < next->Due ||
-                                                         (entry.Due == next->Due && entry.Order < next->Order)))
+            if (!entry.Cancelled && entry.Order < scheduledBefore && entry.Due <= now &&
+                (!next || entry.Due < next->Due || (entry.Due == next->Due && entry.Order < next->Order)))
                 next = &entry;
         if (!next) break;
         Component* owner = next->Owner.Get();

@@ -28,8 +28,8 @@ enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, Until, Child 
 
 struct RoutinePromise {
     WaitKind Wait = WaitKind::None;
-    double WaitEnd = 0.0;           // clock value that ends a timed wait
-    int64_t WaitFrame = 0;          // frame in which the wait began
+    double WaitEnd = 0.0;  // clock value that ends a timed wait
+    int64_t WaitFrame = 0;  // frame in which the wait began
     std::function<bool()> Condition;
     RoutineHandle Child;
     bool Done = false;

@@ -66,7 +66,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.Stopped; }));
+    return static_cast<size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.Stopped; }));
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) {

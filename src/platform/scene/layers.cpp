@@ -61,8 +61,7 @@ Status Layers::Load(const std::filesystem::path& file) {
         int layer = -1;
         try {
             layer = std::stoi(key);
-        } catch (...) {
-        }
+        } catch (...) {}
         if (layer < 0 || layer >= kCount || !value.is_string())
             return Error{file.string() + ": layers." + key + ": expected a layer index 0..31 naming a string"};
         SetName(layer, value.get<std::string>());

@@ -46,8 +46,7 @@ public:
     Ref(T* target) : _id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _id(other.Id()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : _id(other.Id()) {}
 
     /// The target, or nullptr once it has been destroyed.
     T* Get() const { return static_cast<T*>(Object::Resolve(_id)); }

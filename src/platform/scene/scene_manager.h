@@ -25,7 +25,8 @@ class SceneManager {
 public:
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
     /// Reads a scene file into detached root objects, or says what is wrong with it.
-    using FileLoader = std::function<Result<std::vector<std::unique_ptr<GameObject>>>(const std::filesystem::path& file)>;
+    using FileLoader =
+        std::function<Result<std::vector<std::unique_ptr<GameObject>>>(const std::filesystem::path& file)>;
 
     /// How every scene manager reads scene files; the data layer installs it when it starts.
     static void SetFileLoader(FileLoader loader);

@@ -26,8 +26,7 @@ void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
         if (!includeInactive && !object.ActiveInHierarchy()) return;
         for (const auto& component : object.Components()) {
             T* match = dynamic_cast<T*>(component.get());
-            if (match && !component->IsDestroying())
-                out.push_back(match);
+            if (match && !component->IsDestroying()) out.push_back(match);
         }
     });
 }

@@ -79,7 +79,8 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& file) {
         std::error_code error;
         if (std::filesystem::exists(kept, error) || std::filesystem::exists(kept.string() + "-wal", error)) continue;
         std::filesystem::rename(file, kept, error);
-        if (error) return Error{file.string() + ": the damaged preference store cannot be moved aside: " + error.message()};
+        if (error)
+            return Error{file.string() + ": the damaged preference store cannot be moved aside: " + error.message()};
         const std::filesystem::path log = file.string() + "-wal";
         if (std::filesystem::exists(log, error)) std::filesystem::rename(log, kept.string() + "-wal", error);
         std::filesystem::remove(file.string() + "-shm", error);

@@ -18,17 +18,10 @@ constexpr double kElasticPeriod = 0.3;
 constexpr double kElasticPeriodInOut = 0.45;
 
 constexpr std::array<std::string_view, 31> kNames = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InBack", "OutBack", "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce", "OutBounce", "InOutBounce",
+    "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+    "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
 };
 static_assert(kNames.size() == static_cast<std::size_t>(EaseType::InOutBounce) + 1, "a name for every ease");
 
@@ -40,9 +33,7 @@ double Power(double t, int exponent) {
 
 double InPower(double t, int n) { return Power(t, n); }
 double OutPower(double t, int n) { return 1.0 - Power(1.0 - t, n); }
-double InOutPower(double t, int n) {
-    return t < 0.5 ? Power(2.0 * t, n) / 2.0 : 1.0 - Power(2.0 - 2.0 * t, n) / 2.0;
-}
+double InOutPower(double t, int n) { return t < 0.5 ? Power(2.0 * t, n) / 2.0 : 1.0 - Power(2.0 - 2.0 * t, n) / 2.0; }
 
 double InElastic(double t, double period) {
     const double s = period / 4.0;

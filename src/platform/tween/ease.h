@@ -6,6 +6,7 @@
 namespace tank {
 
 /// The standard easing families, each as In (slow start), Out (slow end) and InOut (both).
+// clang-format off
 enum class EaseType {
     Linear,
     InSine, OutSine, InOutSine,
@@ -19,6 +20,7 @@ enum class EaseType {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 /// The ease a tween uses when it names none.
 constexpr EaseType kDefaultEase = EaseType::OutQuad;

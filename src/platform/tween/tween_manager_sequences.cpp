@@ -93,8 +93,8 @@ bool TweenManager::PlaySequence(uint32_t sequence, double before, double after) 
         const auto to = static_cast<float>(cycle == lastCycle ? after - cycleStart : length);
         const bool backward = _states[sequence].Loop == LoopType::Yoyo && cycle % 2 == 1;
         const auto span = static_cast<float>(length);
-        const bool alive = backward ? PlaySegment(sequence, span - from, span - to, true)
-                                    : PlaySegment(sequence, from, to, false);
+        const bool alive =
+            backward ? PlaySegment(sequence, span - from, span - to, true) : PlaySegment(sequence, from, to, false);
         if (!alive || !IsLive(sequence, serial)) return false;
     }
     return true;
@@ -137,8 +137,8 @@ bool TweenManager::PlaySegment(uint32_t sequence, float from, float to, bool bac
         }
         const float start = step.Start;
         const float end = start + step.Span;
-        const bool reached = backward ? end >= to && start < from
-                                      : start <= to && (end > from || (atStart && end >= from));
+        const bool reached =
+            backward ? end >= to && start < from : start <= to && (end > from || (atStart && end >= from));
         if (!reached) continue;
         const bool alive = RenderChild(step.Child, std::clamp(to - start, 0.0f, step.Span));
         if (!IsLive(sequence, serial)) return false;

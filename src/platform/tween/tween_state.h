@@ -28,17 +28,17 @@ struct TweenId {
 struct TweenState {
     /// What the tween drives.
     enum class Kind : uint8_t {
-        Float,              // From.x → To.x, handed to the float callback
-        Position,           // world position
+        Float,  // From.x → To.x, handed to the float callback
+        Position,  // world position
         LocalPosition,
-        PositionAxis,       // one world axis (Axis), in From.x / To.x
+        PositionAxis,  // one world axis (Axis), in From.x / To.x
         LocalPositionAxis,  // one local axis (Axis)
         LocalScale,
-        LocalRotation,      // quaternions (x, y, z, w), the shortest way
-        LocalEulerAngles,   // Euler degrees taken literally, so 0 → 360 is a full turn
-        Forward,            // world rotation; To holds the direction until the tween starts
-        DelayedCall,        // nothing but time and its completion
-        Sequence,           // a timeline of other tweens (TweenExtras::Steps)
+        LocalRotation,  // quaternions (x, y, z, w), the shortest way
+        LocalEulerAngles,  // Euler degrees taken literally, so 0 → 360 is a full turn
+        Forward,  // world rotation; To holds the direction until the tween starts
+        DelayedCall,  // nothing but time and its completion
+        Sequence,  // a timeline of other tweens (TweenExtras::Steps)
     };
 
     /// 0 while the slot is free.

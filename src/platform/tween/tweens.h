@@ -50,8 +50,7 @@ Tween Scale(Transform& transform, glm::vec3 target, float duration);
 Tween Scale(Transform& transform, float uniformTarget, float duration);
 
 /// Local rotation to Euler degrees (applied z, then x, then y).
-Tween LocalRotate(Transform& transform, glm::vec3 eulerDegrees, float duration,
-                  RotateMode mode = RotateMode::Shortest);
+Tween LocalRotate(Transform& transform, glm::vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Shortest);
 /// Local rotation, the shortest way.
 Tween LocalRotate(Transform& transform, glm::quat target, float duration);
 

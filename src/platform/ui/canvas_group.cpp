@@ -38,7 +38,8 @@ float CanvasGroup::AlphaOf(const GameObject& object) {
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
-    ForEachGroupAbove(object, [&interactable](const CanvasGroup& group) { return interactable = group.Interactable(); });
+    ForEachGroupAbove(object,
+                      [&interactable](const CanvasGroup& group) { return interactable = group.Interactable(); });
     return interactable;
 }
 

@@ -71,7 +71,8 @@ struct Registry {
                            }),
                            glm::vec4(kRoundedRadius + 1.0f)});
         Sprites.push_back({"Circle", Shape([](glm::vec2 p) { return FromCentre(p) <= 62.0f; })});
-        Sprites.push_back({"Ring", Shape([](glm::vec2 p) { return FromCentre(p) <= 62.0f && FromCentre(p) >= 44.0f; })});
+        Sprites.push_back(
+            {"Ring", Shape([](glm::vec2 p) { return FromCentre(p) <= 62.0f && FromCentre(p) >= 44.0f; })});
         Sprites.push_back({"Arrow", Shape([](glm::vec2 p) {
                                return InBox(p, {14, 50}, {70, 78}) || InTriangle(p, {66, 22}, {114, 64}, {66, 106});
                            })});

@@ -80,10 +80,10 @@ namespace tank {
 template <>
 struct EnumNames<ui::TextAlignment> {
     static constexpr std::pair<std::string_view, ui::TextAlignment> Values[] = {
-        {"TopLeft", ui::TextAlignment::TopLeft},       {"Top", ui::TextAlignment::Top},
-        {"TopRight", ui::TextAlignment::TopRight},     {"Left", ui::TextAlignment::Left},
-        {"Center", ui::TextAlignment::Center},         {"Right", ui::TextAlignment::Right},
-        {"BottomLeft", ui::TextAlignment::BottomLeft}, {"Bottom", ui::TextAlignment::Bottom},
+        {"TopLeft", ui::TextAlignment::TopLeft},        {"Top", ui::TextAlignment::Top},
+        {"TopRight", ui::TextAlignment::TopRight},      {"Left", ui::TextAlignment::Left},
+        {"Center", ui::TextAlignment::Center},          {"Right", ui::TextAlignment::Right},
+        {"BottomLeft", ui::TextAlignment::BottomLeft},  {"Bottom", ui::TextAlignment::Bottom},
         {"BottomRight", ui::TextAlignment::BottomRight}};
 };
 }  // namespace tank

@@ -42,15 +42,14 @@ void UiMesh::AddTriangle(const OverlayTexture& texture, const glm::mat3& toRoot,
     _list.Batches.back().VertexCount += 3;
 }
 
-void UiMesh::AddRect(const OverlayTexture& texture, const glm::mat3& toRoot, const UiRect& rect,
-                     glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, glm::u8vec4 color) {
+void UiMesh::AddRect(const OverlayTexture& texture, const glm::mat3& toRoot, const UiRect& rect, glm::vec2 uvTopLeft,
+                     glm::vec2 uvBottomRight, glm::u8vec4 color) {
     // Local y runs up, texture rows down: the rectangle's bottom shows the region's bottom row.
     const glm::vec2 bottomLeft = rect.Min, topLeft{rect.Min.x, rect.Max.y}, topRight = rect.Max,
                     bottomRight{rect.Max.x, rect.Min.y};
     const glm::vec2 uvBottomLeft{uvTopLeft.x, uvBottomRight.y}, uvTopRight{uvBottomRight.x, uvTopLeft.y};
     AddTriangle(texture, toRoot, {bottomLeft, topLeft, topRight}, {uvBottomLeft, uvTopLeft, uvTopRight}, color);
-    AddTriangle(texture, toRoot, {bottomLeft, topRight, bottomRight}, {uvBottomLeft, uvTopRight, uvBottomRight},
-                color);
+    AddTriangle(texture, toRoot, {bottomLeft, topRight, bottomRight}, {uvBottomLeft, uvTopRight, uvBottomRight}, color);
 }
 
 }  // namespace tank::ui

@@ -26,7 +26,9 @@ inline glm::vec2 Apply(const glm::mat3& placement, glm::vec2 point) {
 }
 
 /// UI space (bottom left, y up) from Input's pointer pixels (top left, y down) on a screen `screenHeight` tall.
-inline glm::vec2 ScreenFromPointer(glm::vec2 pointer, float screenHeight) { return {pointer.x, screenHeight - pointer.y}; }
+inline glm::vec2 ScreenFromPointer(glm::vec2 pointer, float screenHeight) {
+    return {pointer.x, screenHeight - pointer.y};
+}
 /// Input's pointer pixels from UI space; its own inverse.
 inline glm::vec2 PointerFromScreen(glm::vec2 screen, float screenHeight) { return {screen.x, screenHeight - screen.y}; }
 

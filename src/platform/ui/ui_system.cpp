@@ -82,7 +82,8 @@ void UiSystem::CollectGraphics() {
     std::vector<Canvas*>& canvases = _canvases;
     canvases.clear();
     FindObjectsOfType(canvases);
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !IsRootCanvas(*canvas); });
+    std::erase_if(canvases,
+                  [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !IsRootCanvas(*canvas); });
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsWorld() != b->IsWorld()) return a->IsWorld();
         return a->SortOrder() < b->SortOrder();
@@ -217,9 +218,7 @@ void UiSystem::DispatchTouches(float screenHeight) {
         const glm::vec2 at = ScreenFromPointer(touch.Position, screenHeight);
         Pointer& pointer = TouchPointer(touch.Id);
         switch (touch.Phase) {
-            case TouchPhase::Began:
-                Press(pointer, at);
-                break;
+            case TouchPhase::Began: Press(pointer, at); break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
                 if (pointer.Down) Drag(pointer, at);

@@ -75,7 +75,7 @@ private:
         int64_t Id = kMouseId;
         bool Down = false;
         bool OnUi = false;
-        bool Shared = false;            // went down on a handler that shares its gestures
+        bool Shared = false;  // went down on a handler that shares its gestures
         int64_t ReleasedFrame = -1;
         Ref<Component> Pressed;  // the handler it went down on
         glm::vec2 PressPosition{0.0f};
@@ -102,7 +102,7 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<Graphic*> _graphics;
     std::vector<size_t> _canvasEnds;  // one past each canvas's last graphic, per _canvases entry
-    size_t _firstScreenGraphic = 0;   // world canvases' graphics come before
+    size_t _firstScreenGraphic = 0;  // world canvases' graphics come before
     Pointer _mouse;
     std::vector<Pointer> _touches;
     Ref<Component> _selected;

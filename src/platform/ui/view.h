@@ -101,8 +101,10 @@ private:
 namespace tank {
 template <>
 struct EnumNames<ui::View::Edge> {
-    static constexpr std::pair<std::string_view, ui::View::Edge> Values[] = {
-        {"None", ui::View::Edge::None}, {"Top", ui::View::Edge::Top}, {"Bottom", ui::View::Edge::Bottom},
-        {"Left", ui::View::Edge::Left}, {"Right", ui::View::Edge::Right}};
+    static constexpr std::pair<std::string_view, ui::View::Edge> Values[] = {{"None", ui::View::Edge::None},
+                                                                             {"Top", ui::View::Edge::Top},
+                                                                             {"Bottom", ui::View::Edge::Bottom},
+                                                                             {"Left", ui::View::Edge::Left},
+                                                                             {"Right", ui::View::Edge::Right}};
 };
 }  // namespace tank

@@ -8,8 +8,8 @@
 
 #include "game/combat/circular_saw.h"
 #include "game/combat/health.h"
-#include "support/scene_fixture.h"
 #include "platform/feedback/feedback_player.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -19,13 +19,16 @@ using Kind = FeedbackEntry::Kind;
 /// A saw at (x, 0, z) whose points lie `halfSpan` either side of it along the world x axis.
 std::string SawJson(float x, float z, float halfSpan, float speed, float waitingTime) {
     return R"({"name": "Saw", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) + R"(], "components": [
-        {"type": "CircularSaw", "fields": {"_speed": )" + std::to_string(speed) + R"(, "_waitingTime": )" +
-           std::to_string(waitingTime) + R"(, "_damage": 1, "_hitMask": ["Player", "Enemy"],
+        {"type": "CircularSaw", "fields": {"_speed": )" +
+           std::to_string(speed) + R"(, "_waitingTime": )" + std::to_string(waitingTime) +
+           R"(, "_damage": 1, "_hitMask": ["Player", "Enemy"],
            "_saw": "Saw/Blade", "_sawBody": "Saw/Blade/Body", "_point1": "Saw/A", "_point2": "Saw/B",
            "_hitTrigger": "Saw/Blade", "_onHitFeedback": "Saw/Blade"}}],
         "children": [
-          {"name": "A", "position": [)" + std::to_string(-halfSpan) + R"(, 0, 0]},
-          {"name": "B", "position": [)" + std::to_string(halfSpan) + R"(, 0, 0]},
+          {"name": "A", "position": [)" +
+           std::to_string(-halfSpan) + R"(, 0, 0]},
+          {"name": "B", "position": [)" +
+           std::to_string(halfSpan) + R"(, 0, 0]},
           {"name": "Blade", "position": [0, 0, 5], "components": [
             {"type": "SphereCollider", "fields": {"_radius": 0.5, "_isTrigger": true}}, {"type": "ChildTrigger"},
             {"type": "FeedbackPlayer", "fields": {"_feedbacks": [{"Kind": "Particles", "Effect": "Sparks"}]}}],
@@ -51,7 +54,7 @@ protected:
 struct TravelCase {
     const char* Name;
     float WaitingTime;
-    float At;         // seconds since the start, rows in time order
+    float At;  // seconds since the start, rows in time order
     float ExpectedX;  // blade position, metres
 };
 
@@ -69,13 +72,15 @@ TEST_F(CircularSawTest, TheSawTravelsFromItsFirstPointToItsSecondRestsAndComesBa
     // One saw per row, each in its own lane, all on one timeline.
     std::vector<Transform*> blades;
     for (size_t i = 0; i < std::size(cases); ++i)
-        blades.push_back(&Blade(LoadOne(SawJson(0.0f, 10.0f * static_cast<float>(i), 2.0f, 2.0f, cases[i].WaitingTime))));
+        blades.push_back(
+            &Blade(LoadOne(SawJson(0.0f, 10.0f * static_cast<float>(i), 2.0f, 2.0f, cases[i].WaitingTime))));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].Name);
         RunUntil(cases[i].At);
         // Within about three frames' travel.
         EXPECT_NEAR(blades[i]->Position().x, cases[i].ExpectedX, 0.1f);
-        EXPECT_FLOAT_EQ(blades[i]->Position().z, 10.0f * static_cast<float>(i)) << "the blade starts on its first point";
+        EXPECT_FLOAT_EQ(blades[i]->Position().z, 10.0f * static_cast<float>(i))
+            << "the blade starts on its first point";
     }
 }
 
@@ -103,14 +108,15 @@ struct TouchCase {
 TEST_F(CircularSawTest, TouchesHurtWhatHasHitPointsOnTheHitLayersAndNothingElse) {
     const std::string body = R"({"type": "Rigidbody", "fields": {"_useGravity": false}}, {"type": "BoxCollider"})";
     const TouchCase cases[] = {
-        {"an enemy", R"("layer": "Enemy", "components": [)" + body + R"(, {"type": "Health", "fields": {"_health": 3}}])",
-         2, false, 1},
-        {"an armoured player", R"("layer": "Player", "components": [)" + body +
-                                   R"(, {"type": "Health", "fields": {"_health": 3, "_hasArmourOnStart": true}}])",
+        {"an enemy",
+         R"("layer": "Enemy", "components": [)" + body + R"(, {"type": "Health", "fields": {"_health": 3}}])", 2, false,
+         1},
+        {"an armoured player",
+         R"("layer": "Player", "components": [)" + body +
+             R"(, {"type": "Health", "fields": {"_health": 3, "_hasArmourOnStart": true}}])",
          3, false, 1},
-        {"a tank on a layer the saw ignores", R"("components": [)" + body +
-                                                  R"(, {"type": "Health", "fields": {"_health": 3}}])",
-         3, false, 0},
+        {"a tank on a layer the saw ignores",
+         R"("components": [)" + body + R"(, {"type": "Health", "fields": {"_health": 3}}])", 3, false, 0},
         {"a wall without hit points", R"("layer": "Enemy", "components": [)" + body + "]", -1, false, 0},
         {"the hit points on a parent of the collider", R"("components": [{"type": "Health", "fields": {"_health": 3}}],
             "children": [{"name": "Hull", "layer": "Enemy", "components": [
@@ -124,8 +130,8 @@ TEST_F(CircularSawTest, TouchesHurtWhatHasHitPointsOnTheHitLayersAndNothingElse)
         sparks = 0;
         // A saw that stays where it is: both points at its middle.
         LoadOne(SawJson(x, 0.0f, 0.0f, 2.0f, 0.5f));
-        Ref<GameObject> target(LoadOne(R"({"name": "Target", "position": [)" + std::to_string(x) + ", 0, 0], " +
-                                       row.Target + "}"));
+        Ref<GameObject> target(
+            LoadOne(R"({"name": "Target", "position": [)" + std::to_string(x) + ", 0, 0], " + row.Target + "}"));
         RunFrames(30);
         ASSERT_TRUE(target);
         Health* health = target->GetComponent<Health>();

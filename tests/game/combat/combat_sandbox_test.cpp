@@ -7,9 +7,9 @@
 #include "game/combat/destroy_blocks_manager.h"
 #include "game/combat/destroy_particle.h"
 #include "game/combat/health.h"
-#include "support/scene_fixture.h"
 #include "platform/physics/collision_matrix.h"
 #include "platform/scene/world.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {

@@ -10,10 +10,10 @@
 #include "game/combat/destroy_blocks_manager.h"
 #include "game/combat/destroy_particle.h"
 #include "game/combat/health.h"
-#include "support/scene_fixture.h"
 #include "platform/core/vector_rules.h"
 #include "platform/physics/rigidbody.h"
 #include "support/log_capture.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -34,11 +34,12 @@ protected:
             {"type": "Rigidbody", "fields": {"_useGravity": false}},
             {"type": "BoxCollider", "fields": {"_size": [0.2, 0.2, 0.2]}},
             {"type": "DestroyParticle", "fields": {"_lifeTime": 1, "_forceValue": [50, 60], "_particleId": ")" +
-                                  id + R"("}}]})");
+                              id + R"("}}]})");
     }
     DestroyBlocksManager& MakeManager(const std::string& templates = R"(["Debris"])", int poolSize = 2) {
         GameObject& object = LoadOne(R"({"name": "Debris Manager", "components": [{"type": "DestroyBlocksManager",
-            "fields": {"_poolSize": )" + std::to_string(poolSize) + R"(, "_particlesTemplates": )" + templates + "}}]}");
+            "fields": {"_poolSize": )" +
+                                     std::to_string(poolSize) + R"(, "_particlesTemplates": )" + templates + "}}]}");
         return *object.GetComponent<DestroyBlocksManager>();
     }
     static Transform* Pooler(DestroyBlocksManager& manager, const std::string& name = "Debris_Pooler") {
@@ -171,8 +172,7 @@ TEST_F(DestroyBlocksManagerTest, ADeathScattersPiecesOfItsKindFromAboveTheObject
     crates[0]->GetComponent<Health>()->Damage({}, 1);
     const Transform& pooler = *Pooler(manager);
     ASSERT_EQ(ActiveChildren(pooler), 3);
-    for (int i = 0; i < pooler.ChildCount(); ++i)
-        EXPECT_EQ(pooler.GetChild(i).Position(), glm::vec3(3.0f, 1.0f, 4.0f));
+    for (int i = 0; i < pooler.ChildCount(); ++i) EXPECT_EQ(pooler.GetChild(i).Position(), glm::vec3(3.0f, 1.0f, 4.0f));
 
     Health& odd = *crates[1]->GetComponent<Health>();
     int deaths = 0;

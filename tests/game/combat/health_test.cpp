@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/combat/health.h"
-#include "support/scene_fixture.h"
 #include "platform/feedback/feedback_player.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -19,15 +19,17 @@ class HealthTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        FeedbackPlayer::SetHandler(Kind::Particles,
-                                   [this](const FeedbackEntry& entry, glm::vec3, GameObject&) { played.push_back(entry.Effect); });
+        FeedbackPlayer::SetHandler(Kind::Particles, [this](const FeedbackEntry& entry, glm::vec3, GameObject&) {
+            played.push_back(entry.Effect);
+        });
     }
 
     /// A tank with a shield visual and one feedback player per event; `fields` are Health's own.
     Health& MakeTank(const std::string& fields) {
         const auto feedback = [](const char* name) {
             return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "FeedbackPlayer", "fields":
-                {"_feedbacks": [{"Kind": "Particles", "Effect": ")" + name + R"("}]}}]})";
+                {"_feedbacks": [{"Kind": "Particles", "Effect": ")" +
+                   name + R"("}]}}]})";
         };
         GameObject& tank = LoadOne(R"({"name": "Tank", "components": [{"type": "Health", "fields": {)" + fields +
                                    R"(, "_armourGo": "Tank/Shield", "_onDamageFeedback": "Tank/Hurt",
@@ -39,7 +41,9 @@ protected:
         shield = &tank.GetTransform().Find("Shield")->GetGameObject();
         return *tank.GetComponent<Health>();
     }
-    int Played(const std::string& effect) const { return static_cast<int>(std::count(played.begin(), played.end(), effect)); }
+    int Played(const std::string& effect) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), effect));
+    }
 
     std::vector<std::string> played;
     GameObject* shield = nullptr;
@@ -148,7 +152,7 @@ TEST_F(HealthTest, ReviveArmourIsTakenOffByNameThreeSecondsLaterWithAnyShieldCol
     EXPECT_TRUE(health.IsInvoking("DisableArmour"));
     RunFrames(60);
     health.EnableArmour();  // a shield picked up during the revive armour
-    RunFrames(114);         // 2.9 s in all
+    RunFrames(114);  // 2.9 s in all
     EXPECT_TRUE(health.HasArmour());
     RunFrames(7);
     EXPECT_FALSE(health.HasArmour());

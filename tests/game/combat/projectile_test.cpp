@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "game/combat/health.h"
-#include "support/projectile_fixture.h"
 #include "game/flow/in_game_events.h"
 #include "platform/events/event_bus.h"
 #include "platform/scene/world.h"
 #include "support/log_capture.h"
+#include "support/projectile_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -44,7 +44,8 @@ TEST_F(ProjectileTest, ABulletBouncesBetweenWallsUntilItsBouncesAreUsedUpAndEnds
         // Two walls 6 m either side of the bullet, 1 m thick, across its path.
         MakeWall({0.0f, 0.0f, 6.5f}, {10.0f, 2.0f, 1.0f});
         MakeWall({0.0f, 0.0f, -6.5f}, {10.0f, 2.0f, 1.0f});
-        Projectile& bullet = MakeBullet({0.0f, 0.0f, 0.0f}, R"("_ricochetTimes": )" + std::to_string(row.RicochetTimes));
+        Projectile& bullet =
+            MakeBullet({0.0f, 0.0f, 0.0f}, R"("_ricochetTimes": )" + std::to_string(row.RicochetTimes));
         FireForward(bullet);
         RunUntilEnded(bullet, 400);
         EXPECT_TRUE(bullet.Destroyed());

@@ -15,7 +15,8 @@ namespace {
 
 const ClipLibrary::Recipe& RecipeOf(std::string_view name) {
     const auto& recipes = ClipLibrary::Recipes();
-    auto found = std::find_if(recipes.begin(), recipes.end(), [name](const auto& recipe) { return recipe.Name == name; });
+    auto found =
+        std::find_if(recipes.begin(), recipes.end(), [name](const auto& recipe) { return recipe.Name == name; });
     if (found == recipes.end()) throw std::runtime_error("no recipe " + std::string(name));
     return *found;
 }

@@ -16,8 +16,8 @@ namespace {
 using ui::Sprite;
 using ui::SpriteAtlas;
 
-constexpr std::string_view kTanks[] = {GameSprites::kEnemyPlain,     GameSprites::kEnemyAggressive,
-                                       GameSprites::kEnemyBallistic, GameSprites::kEnemyBoss,
+constexpr std::string_view kTanks[] = {GameSprites::kEnemyPlain,        GameSprites::kEnemyAggressive,
+                                       GameSprites::kEnemyBallistic,    GameSprites::kEnemyBoss,
                                        GameSprites::kEnemyThreeBullets, GameSprites::kEnemyRandom};
 
 testing::AtlasCell CellOf(std::string_view name) {

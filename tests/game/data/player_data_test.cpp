@@ -17,8 +17,8 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "support/engine_fixture.h"
-#include "support/log_capture.h"
 #include "support/game_storage.h"
+#include "support/log_capture.h"
 
 namespace tank::game {
 namespace {
@@ -27,12 +27,8 @@ using Bytes = std::vector<uint8_t>;
 
 class PlayerDataTest : public testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void SetUp() override { EngineTest::SetUp(); }
+    void TearDown() override { EngineTest::TearDown(); }
     std::filesystem::path SaveFile() const { return storage.Path() / "save.bin"; }
     Bytes FileBytes() const {
         Result<Bytes> bytes = ReadWholeFile(SaveFile());
@@ -74,11 +70,11 @@ TEST_F(PlayerDataTest, AFirstStartWritesANewPlayersRecordOf61Bytes) {
     const Bytes bytes = FileBytes();
     ASSERT_EQ(bytes.size(), 61u);
     Bytes expected(61, 0);
-    expected[0] = 1;                          // version
+    expected[0] = 1;  // version
     expected[4] = expected[5] = expected[6] = 1;  // vibration, sound, music
-    expected[29] = 1;                         // LevelNumber
-    expected[33] = 1;                         // TutorialStage
-    expected[57] = 1;                         // LevelNumberThroughLoops
+    expected[29] = 1;  // LevelNumber
+    expected[33] = 1;  // TutorialStage
+    expected[57] = 1;  // LevelNumberThroughLoops
     for (size_t timestamp : {size_t{21}, size_t{37}})
         for (size_t i = 0; i < 8; ++i) expected[timestamp + i] = bytes[timestamp + i];
     EXPECT_EQ(bytes, expected);
@@ -211,7 +207,8 @@ TEST_F(PlayerDataTest, CoinsLiveInThePreferencesAndAnnounceEveryChange) {
         int Heard = 0;
         void OnCrystals() { ++Heard; }
     } counter;
-    const Subscription listening = engine().Events().Subscribe(InGameEvents::CrystalsChanged, &counter, &Counter::OnCrystals);
+    const Subscription listening =
+        engine().Events().Subscribe(InGameEvents::CrystalsChanged, &counter, &Counter::OnCrystals);
     PlayerData& record = PlayerData::Instance();
     record.AddCrystals(10);
     record.AddCrystals(-4);

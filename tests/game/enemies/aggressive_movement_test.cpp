@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "support/scene_fixture.h"
 #include "game/enemies/aggressive_movement.h"
 #include "game/flow/gameplay_manager.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -30,14 +30,16 @@ protected:
             {"type": "Rigidbody", "fields": {"_useGravity": false}}, {"type": "BoxCollider"},
             {"type": "TankController", "fields": {"_maxSpeed": 4, "_acceleration": 20, "_deceleration": 20,
                                                   "_rotationSpeed": 720}},
-            {"type": "AggressiveMovement", "fields": )" + fields + "}]}");
+            {"type": "AggressiveMovement", "fields": )" +
+                                     fields + "}]}");
         return *hunter.GetComponent<AggressiveMovement>();
     }
 };
 
 TEST_F(AggressiveMovementTest, AStillPlayerInTheOpenKeepsTheDestinationInTheRingFixed) {
     Player().GetTransform().SetPosition({0, 0, 0});
-    AggressiveMovement& hunter = Hunter({30, 0, 0}, R"({"_newPointCheckMask": ["Obstacle"], "_newPointCheckRadius": 1})");
+    AggressiveMovement& hunter =
+        Hunter({30, 0, 0}, R"({"_newPointCheckMask": ["Obstacle"], "_newPointCheckRadius": 1})");
     RunSteps(2);
     const glm::vec3 first = hunter.DestinationPosition();
     const float ring = glm::length(glm::vec2(first.x, first.z));
@@ -49,7 +51,8 @@ TEST_F(AggressiveMovementTest, AStillPlayerInTheOpenKeepsTheDestinationInTheRing
 
 TEST_F(AggressiveMovementTest, ADestinationWhoseLineToThePlayerIsBlockedIsReplacedAtTheNextReview) {
     Player().GetTransform().SetPosition({0, 0, 0});
-    AggressiveMovement& hunter = Hunter({30, 0, 0}, R"({"_newPointCheckMask": ["Obstacle"], "_newPointCheckRadius": 0.5})");
+    AggressiveMovement& hunter =
+        Hunter({30, 0, 0}, R"({"_newPointCheckMask": ["Obstacle"], "_newPointCheckRadius": 0.5})");
     RunSteps(2);
     const glm::vec3 first = hunter.DestinationPosition();
     // A wall across the line from the destination to the player.

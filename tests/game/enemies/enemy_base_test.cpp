@@ -142,9 +142,9 @@ TEST_F(EnemyBaseTest, WhilePlayIsHeldTheEnemyNeitherLooksNorAimsNorTakesAZone) {
 }
 
 TEST_F(EnemyBaseTest, ADeathIsCountedOnceUnderTheEnemysIcon) {
-    Room& room = AddRoom(0, {EnemyJson("A", {0, 0, 0}, {{"_icon", "tank_red"}}),
-                             EnemyJson("B", {5, 0, 0}, {{"_icon", "tank_red"}}),
-                             EnemyJson("C", {9, 0, 0}, {{"_icon", "tank_blue"}})});
+    Room& room = AddRoom(
+        0, {EnemyJson("A", {0, 0, 0}, {{"_icon", "tank_red"}}), EnemyJson("B", {5, 0, 0}, {{"_icon", "tank_red"}}),
+            EnemyJson("C", {9, 0, 0}, {{"_icon", "tank_blue"}})});
     RunFrames(1, kFrame);
     std::vector<Health*> healths;
     for (size_t i = 0; i < 3; ++i) healths.push_back(EnemyOf(room, i).GetGameObject().GetComponent<Health>());
@@ -206,10 +206,12 @@ protected:
              {{"type", "BoxCollider"}},
              {{"type", "PathSearcher"}},
              {{"type", "TankController"},
-              {"fields", {{"_maxSpeed", 4.0}, {"_acceleration", 8.0}, {"_deceleration", 8.0}, {"_rotationSpeed", 360.0}}}},
+              {"fields",
+               {{"_maxSpeed", 4.0}, {"_acceleration", 8.0}, {"_deceleration", 8.0}, {"_rotationSpeed", 360.0}}}},
              {{"type", "PathfindingMovement"}},
              {{"type", "RecordingWeapon"}}});
-        Room& room = AddRoom(0, {EnemyJson("Enemy", position, fields, drive), ZoneJson(1, {position.x, 0, position.z}, zoneSize)});
+        Room& room = AddRoom(
+            0, {EnemyJson("Enemy", position, fields, drive), ZoneJson(1, {position.x, 0, position.z}, zoneSize)});
         return EnemyOf(room, 0);
     }
 };

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "support/scene_fixture.h"
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/level/room.h"
 #include "platform/scene/game_object.h"
+#include "support/scene_fixture.h"
 
 namespace tank::testing {
 
@@ -18,7 +18,9 @@ class EnemyTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        AddTemplate("Coin", R"({"name": "Coin", "components": [{"type": "DropItem", "fields": {"_dropAnimation": "TestDropArc"}}]})");
+        AddTemplate(
+            "Coin",
+            R"({"name": "Coin", "components": [{"type": "DropItem", "fields": {"_dropAnimation": "TestDropArc"}}]})");
         _gameplay = LoadOne(R"({"name": "Gameplay", "components": [
             {"type": "GameplayManager", "fields": {"_dropItemTemplate": "Coin"}}]})")
                         .GetComponent<game::GameplayManager>();
@@ -30,10 +32,13 @@ protected:
     /// An enemy object: hit points, the decisions (`fields` override EnemyBase's) and `extra` components.
     static nlohmann::json EnemyJson(const std::string& name, glm::vec3 position, const nlohmann::json& fields = {},
                                     const nlohmann::json& extra = nlohmann::json::array()) {
-        nlohmann::json components = {{{"type", "Health"}, {"fields", {{"_health", 1}}}},
-                                     {{"type", "EnemyBase"}, {"fields", fields.is_object() ? fields : nlohmann::json::object()}}};
+        nlohmann::json components = {
+            {{"type", "Health"}, {"fields", {{"_health", 1}}}},
+            {{"type", "EnemyBase"}, {"fields", fields.is_object() ? fields : nlohmann::json::object()}}};
         for (const auto& component : extra) components.push_back(component);
-        return {{"name", name}, {"layer", "Enemy"}, {"position", {position.x, position.y, position.z}},
+        return {{"name", name},
+                {"layer", "Enemy"},
+                {"position", {position.x, position.y, position.z}},
                 {"components", components}};
     }
     /// A box zone of `size` (x, z) centred at `centre`.
@@ -54,9 +59,7 @@ protected:
         _enemies->UpdateCurrentEnemies();
         return added;
     }
-    static game::EnemyBase& EnemyOf(const game::Room& room, size_t index) {
-        return *room.Enemies().at(index).Get();
-    }
+    static game::EnemyBase& EnemyOf(const game::Room& room, size_t index) { return *room.Enemies().at(index).Get(); }
 
     game::GameplayManager* _gameplay = nullptr;
     game::EnemyManager* _enemies = nullptr;

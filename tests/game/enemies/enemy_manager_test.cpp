@@ -69,8 +69,8 @@ TEST_F(EnemyManagerTest, ADestroyedEnemyStaysInItsRoomListAndIsSkipped) {
 }
 
 TEST_F(EnemyManagerTest, AnEnemyInsideTwoZonesGetsTheFirstInTheRoomsOrder) {
-    Room& room = AddRoom(0, {ZoneJson(7, {0, 0, 0}, {10, 10}), ZoneJson(3, {1, 0, 0}, {10, 10}),
-                             EnemyJson("A", {0.5f, 0, 0})});
+    Room& room =
+        AddRoom(0, {ZoneJson(7, {0, 0, 0}, {10, 10}), ZoneJson(3, {1, 0, 0}, {10, 10}), EnemyJson("A", {0.5f, 0, 0})});
     EnemyMovementZone* zone = _enemies->GetZoneByPosition(EnemyOf(room, 0));
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->ZoneId(), 7);

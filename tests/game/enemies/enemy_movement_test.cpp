@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "support/scene_fixture.h"
 #include "game/enemies/enemy_movement_zone.h"
 #include "game/enemies/enemy_way_points_movement.h"
 #include "game/enemies/random_point_movement.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/player/tank_controller.h"
 #include "platform/scene/world.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -23,7 +23,8 @@ class EnemyMovementTest : public testing::SceneFixture {
 protected:
     EnemyMovementZone& Zone(const std::string& fields, const std::string& extra = "") {
         return *LoadOne(R"({"name": "Zone", "position": [10, 2, 20], "components": [{"type": "EnemyMovementZone",
-            "fields": )" + fields + "}]" + extra + "}")
+            "fields": )" +
+                        fields + "}]" + extra + "}")
                     .GetComponent<EnemyMovementZone>();
     }
 };
@@ -98,7 +99,7 @@ TEST_F(EnemyMovementTest, AWaypointWalkerLoopsItsPointsAndNeverArrivesStandingSt
         farthest = std::max(farthest, z);
         if (farthest > 5.0f) nearestAfter = std::min(nearestAfter, z);
     }
-    EXPECT_GT(farthest, 5.0f);     // reached the first waypoint
+    EXPECT_GT(farthest, 5.0f);  // reached the first waypoint
     EXPECT_LT(nearestAfter, 1.5f);  // and turned back to the second
 }
 
@@ -129,7 +130,8 @@ TEST_F(EnemyMovementTest, ASlowTurningTankKeepsGoingRoundASquareRoute) {
 TEST_F(EnemyMovementTest, ARandomMoverBoxedInGivesUpItsPointForAnotherInTheRingAroundThePlayer) {
     AddTemplate("Tank", R"({"name": "Tank"})");
     auto& gameplay = *LoadOne(R"({"name": "Gameplay", "components": [{"type": "GameplayManager",
-        "fields": {"_characterTemplate": "Tank"}}]})").GetComponent<GameplayManager>();
+        "fields": {"_characterTemplate": "Tank"}}]})")
+                          .GetComponent<GameplayManager>();
     gameplay.InitializeLevel(nullptr);
     ASSERT_NE(gameplay.CharacterObject(), nullptr);
     // Walls all round: no point of the ring can be reached.
@@ -142,7 +144,8 @@ TEST_F(EnemyMovementTest, ARandomMoverBoxedInGivesUpItsPointForAnotherInTheRingA
         {"type": "Rigidbody", "fields": {"_useGravity": false, "_constraints": ["PositionY", "RotationX", "RotationZ"]}},
         {"type": "BoxCollider"},
         {"type": "TankController", "fields": {"_maxSpeed": 3, "_acceleration": 8, "_deceleration": 12, "_rotationSpeed": 180}},
-        {"type": "RandomPointMovement"}]})").GetComponent<RandomPointMovement>();
+        {"type": "RandomPointMovement"}]})")
+                       .GetComponent<RandomPointMovement>();
     RunFrames(1);
     std::vector<vec3> destinations{mover.CurrentDestination()};
     for (int frame = 0; frame < 10 * 60; ++frame) {

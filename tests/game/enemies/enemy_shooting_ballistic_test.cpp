@@ -37,21 +37,22 @@ protected:
 
     /// A mortar enemy at the origin; `withImpact` false leaves its impact feedback out.
     GameObject& MakeMortar(bool withImpact = true) {
-        return MakeEnemy("EnemyShootingBallistic",
-                         std::string(kMortarFields) +
-                             (withImpact ? R"(, "_onProjectileDestroyFeedback": "Enemy/Impact")" : ""));
+        return MakeEnemy(
+            "EnemyShootingBallistic",
+            std::string(kMortarFields) + (withImpact ? R"(, "_onProjectileDestroyFeedback": "Enemy/Impact")" : ""));
     }
 
     /// Something with `hitPoints` on the "Player" layer made of small spheres at `offsets` from `position`.
     Health& MakeTarget(glm::vec3 position, std::initializer_list<glm::vec3> offsets, int hitPoints = 3) {
         std::string children;
         for (glm::vec3 offset : offsets)
-            children += std::string(children.empty() ? "" : ", ") + R"({"name": "Part", "layer": "Player", "position": [)" +
-                        Vec3(offset) + R"(], "components": [{"type": "SphereCollider", "fields": {"_radius": 0.1}}]})";
-        GameObject& target = LoadOne(R"({"name": "Target", "layer": "Player", "position": [)" + Vec3(position) +
-                                     R"(], "components": [{"type": "Health", "fields": {"_health": )" +
-                                     std::to_string(hitPoints) + R"(, "_destroyOnDeath": false}}], "children": [)" +
-                                     children + "]}");
+            children += std::string(children.empty() ? "" : ", ") +
+                        R"({"name": "Part", "layer": "Player", "position": [)" + Vec3(offset) +
+                        R"(], "components": [{"type": "SphereCollider", "fields": {"_radius": 0.1}}]})";
+        GameObject& target =
+            LoadOne(R"({"name": "Target", "layer": "Player", "position": [)" + Vec3(position) +
+                    R"(], "components": [{"type": "Health", "fields": {"_health": )" + std::to_string(hitPoints) +
+                    R"(, "_destroyOnDeath": false}}], "children": [)" + children + "]}");
         return *target.GetComponent<Health>();
     }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/combat/projectile.h"
-#include "support/projectile_fixture.h"
 #include "platform/scene/world.h"
+#include "support/projectile_fixture.h"
 
 namespace tank::testing {
 
@@ -49,9 +49,8 @@ protected:
     std::vector<game::Projectile*> NewBullets() {
         std::vector<game::Projectile*> fresh;
         for (game::Projectile* bullet : Bullets()) {
-            const bool seen = std::any_of(_seen.begin(), _seen.end(), [&](const Ref<game::Projectile>& known) {
-                return known.Get() == bullet;
-            });
+            const bool seen = std::any_of(_seen.begin(), _seen.end(),
+                                          [&](const Ref<game::Projectile>& known) { return known.Get() == bullet; });
             if (seen) continue;
             _seen.emplace_back(bullet);
             fresh.push_back(bullet);

@@ -27,7 +27,7 @@ class EnemyShootingTest : public testing::EnemyShootingFixture {};
 struct ReadinessCase {
     const char* Name;
     const char* Reload;  // _minMaxReloadingTime
-    float TurretYaw;     // degrees from +z
+    float TurretYaw;  // degrees from +z
     glm::vec3 Wanted;
     bool Expected;
 };
@@ -151,8 +151,8 @@ TEST_F(EnemyShootingTest, ABurstFiresItsBulletsApartAndAtLeastOne) {
     StartPlay();
     for (const BurstCase& row : cases) {
         SCOPED_TRACE(row.Name);
-        GameObject& enemy = MakeEnemy("EnemyShooting", R"("_timeBetweenProjectiles": 0.25, "_projectilesCount": )" +
-                                                           std::to_string(row.Count));
+        GameObject& enemy = MakeEnemy(
+            "EnemyShooting", R"("_timeBetweenProjectiles": 0.25, "_projectilesCount": )" + std::to_string(row.Count));
         auto& weapon = *enemy.GetComponent<EnemyShooting>();
         weapon.Shoot(glm::vec3(0.0f, 0.0f, 1.0f));
         const std::vector<Projectile*> first = NewBullets();
@@ -174,9 +174,10 @@ TEST_F(EnemyShootingTest, ABurstFiresItsBulletsApartAndAtLeastOne) {
 
 TEST_F(EnemyShootingTest, EveryBulletOfABurstRestartsTheReload) {
     StartPlay();
-    auto& weapon = *MakeEnemy("EnemyShooting",
-                              R"("_minMaxReloadingTime": [1, 1], "_projectilesCount": 3, "_timeBetweenProjectiles": 0.2)")
-                        .GetComponent<EnemyShooting>();
+    auto& weapon =
+        *MakeEnemy("EnemyShooting",
+                   R"("_minMaxReloadingTime": [1, 1], "_projectilesCount": 3, "_timeBetweenProjectiles": 0.2)")
+             .GetComponent<EnemyShooting>();
     RunFor(1.1f);
     ASSERT_TRUE(weapon.CanShoot());
     weapon.Shoot(glm::vec3(0.0f, 0.0f, 1.0f));

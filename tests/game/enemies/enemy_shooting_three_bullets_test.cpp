@@ -13,7 +13,8 @@
 namespace tank::game {
 namespace {
 
-constexpr const char* kFanFields = R"("_centerProjectilePoint": "Enemy/Turret/Muzzle", "_leftProjectilePoint": "Enemy/Left",
+constexpr const char* kFanFields =
+    R"("_centerProjectilePoint": "Enemy/Turret/Muzzle", "_leftProjectilePoint": "Enemy/Left",
     "_rightProjectilePoint": "Enemy/Right", "_leftProjectileAngle": -30, "_rightProjectileAngle": 20,
     "_projectilesCount": 5, "_shootingScatter": 40, "_minMaxReloadingTime": [1, 1])";
 
@@ -30,8 +31,8 @@ protected:
 struct FanCase {
     const char* Name;
     glm::vec3 Direction;  // given to Shoot
-    glm::vec3 Turret;     // wanted turret direction when shooting
-    float CentreYaw;      // expected, degrees from +z (positive towards +x)
+    glm::vec3 Turret;  // wanted turret direction when shooting
+    float CentreYaw;  // expected, degrees from +z (positive towards +x)
 };
 
 TEST_F(EnemyShootingThreeBulletsTest, TheSideBulletsFollowTheCentreOneTurnedByTheirAnglesATenthOfASecondLater) {
@@ -55,7 +56,8 @@ TEST_F(EnemyShootingThreeBulletsTest, TheSideBulletsFollowTheCentreOneTurnedByTh
         weapon.SetTurretDirection(glm::vec3(0.0f, 0.0f, -1.0f));
         Projectile* centreBullet = BulletAt(centre);
         ASSERT_NE(centreBullet, nullptr);
-        EXPECT_NEAR(Vec::SignedYaw(glm::vec3(0.0f, 0.0f, 1.0f), centreBullet->CurrentDirection()), row.CentreYaw, 1e-3f);
+        EXPECT_NEAR(Vec::SignedYaw(glm::vec3(0.0f, 0.0f, 1.0f), centreBullet->CurrentDirection()), row.CentreYaw,
+                    1e-3f);
         EXPECT_EQ(BulletAt(left), nullptr) << "side bullets wait";
         RunFor(0.05f);
         EXPECT_EQ(NewBullets().size(), 1u) << "the count and scatter of bursts do not apply";

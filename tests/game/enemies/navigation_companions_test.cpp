@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "support/scene_fixture.h"
 #include "game/enemies/nav_mesh_utility.h"
 #include "game/enemies/rvo_box_collider_obstacle.h"
 #include "platform/nav/avoidance_obstacle.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/transform.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {

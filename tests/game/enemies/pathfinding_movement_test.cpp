@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "support/scene_fixture.h"
 #include "game/enemies/pathfinding_movement.h"
 #include "game/player/tank_controller.h"
 #include "platform/nav/nav_mesh_surface.h"
@@ -19,6 +18,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/transform.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -48,19 +48,18 @@ protected:
                                const nlohmann::json& drive = {}) {
         nlohmann::json followerFields = {{"_localAvoidanceMask", {"Enemy"}}, {"_checkLocalAvoidanceRadius", 3.0}};
         if (follower.is_object()) followerFields.merge_patch(follower);
-        nlohmann::json driveFields = {{"_maxSpeed", 4.0}, {"_acceleration", 8.0}, {"_deceleration", 8.0},
-                                      {"_rotationSpeed", 360.0}};
+        nlohmann::json driveFields = {
+            {"_maxSpeed", 4.0}, {"_acceleration", 8.0}, {"_deceleration", 8.0}, {"_rotationSpeed", 360.0}};
         if (drive.is_object()) driveFields.merge_patch(drive);
-        const nlohmann::json tank = {
-            {"name", "Enemy"},
-            {"layer", "Enemy"},
-            {"position", {position.x, position.y, position.z}},
-            {"components",
-             {{{"type", "Rigidbody"}, {"fields", {{"_useGravity", false}}}},
-              {{"type", "BoxCollider"}},
-              {{"type", "PathSearcher"}},
-              {{"type", "TankController"}, {"fields", driveFields}},
-              {{"type", "PathfindingMovement"}, {"fields", followerFields}}}}};
+        const nlohmann::json tank = {{"name", "Enemy"},
+                                     {"layer", "Enemy"},
+                                     {"position", {position.x, position.y, position.z}},
+                                     {"components",
+                                      {{{"type", "Rigidbody"}, {"fields", {{"_useGravity", false}}}},
+                                       {{"type", "BoxCollider"}},
+                                       {{"type", "PathSearcher"}},
+                                       {{"type", "TankController"}, {"fields", driveFields}},
+                                       {{"type", "PathfindingMovement"}, {"fields", followerFields}}}}};
         GameObject& object = LoadOne(tank.dump());
         return *object.GetComponent<PathfindingMovement>();
     }
@@ -114,7 +113,8 @@ TEST_F(PathFollowerTest, ATankDrivesRoundAWallToItsDestinationAndIsHeldThere) {
 
 TEST_F(PathFollowerTest, IsStoppedHoldsTheTankButKeepsThePathAndTheSearchesGoing) {
     Surface();
-    PathfindingMovement& follower = Enemy({2, 0.5f, 2}, {{"_autoRepath", {{"Kind", "EveryNSeconds"}, {"Interval", 0.2}}}});
+    PathfindingMovement& follower =
+        Enemy({2, 0.5f, 2}, {{"_autoRepath", {{"Kind", "EveryNSeconds"}, {"Interval", 0.2}}}});
     std::set<Path*> seen;
     int searches = 0;
     Watch(follower, seen, &searches);
@@ -191,7 +191,8 @@ TEST_F(PathFollowerTest, TheRepathPolicyDecidesHowOftenItSearches) {
 
 TEST_F(PathFollowerTest, OnlyTheHeldPathKeepsAClaimAndStoppingReleasesIt) {
     Surface();
-    PathfindingMovement& follower = Enemy({2, 0.5f, 2}, {{"_autoRepath", {{"Kind", "EveryNSeconds"}, {"Interval", 0.1}}}});
+    PathfindingMovement& follower =
+        Enemy({2, 0.5f, 2}, {{"_autoRepath", {{"Kind", "EveryNSeconds"}, {"Interval", 0.1}}}});
     std::set<Path*> seen;
     Watch(follower, seen);
     RunSteps(1);
@@ -210,7 +211,8 @@ TEST_F(PathFollowerTest, OnlyTheHeldPathKeepsAClaimAndStoppingReleasesIt) {
 
 TEST_F(PathFollowerTest, DisablingDropsTheRequestUnderWayAndReenablingSearchesAgain) {
     Surface();
-    PathfindingMovement& follower = Enemy({2, 0.5f, 2}, {{"_autoRepath", {{"Kind", "EveryNSeconds"}, {"Interval", 0.5}}}});
+    PathfindingMovement& follower =
+        Enemy({2, 0.5f, 2}, {{"_autoRepath", {{"Kind", "EveryNSeconds"}, {"Interval", 0.5}}}});
     RunSteps(1);
     follower.SetDestinationPoint({2, 0.5f, 18});
     follower.SetEnabled(false);

@@ -27,7 +27,7 @@ struct DetectionCase {
     bool ViaRicochet;
     glm::vec3 Player;
     std::vector<Block> Blocks;
-    bool DecoyFirst;     // a collider on the detection mask, made before the player's
+    bool DecoyFirst;  // a collider on the detection mask, made before the player's
     bool PlayerLocated;  // whether the collider found is recognised as the player's
     PlayerDetectionType Expected;
     Aim Aiming;
@@ -59,6 +59,7 @@ TEST_F(PlayerDetectionTest, EachModeFindsThePlayerAsTheTableSays) {
     const glm::vec3 high(0, 1.5f, 10);
     const glm::vec3 level(0, 0.5f, 10);
     const Block screen{{0, 1, 5}, {6, 2, 1}};
+    // clang-format off
     const DetectionCase cases[] = {
         {"in plain view: direct, aimed along the slope", false, false, high, {}, false, true, Type::Direct,
          Aim::Centre},
@@ -85,6 +86,7 @@ TEST_F(PlayerDetectionTest, EachModeFindsThePlayerAsTheTableSays) {
          true, Type::ByRicochet, Aim::PlainRicochet},
         {"ricochet: nothing to bounce off: none", false, true, level, {}, false, true, Type::None, Aim::Kept},
     };
+    // clang-format on
     for (const DetectionCase& c : cases) {
         SCOPED_TRACE(c.Name);
         std::vector<GameObject*> made;

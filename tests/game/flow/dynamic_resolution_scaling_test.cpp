@@ -27,8 +27,8 @@ protected:
     }
     static void SetField(DynamicResolutionScaling& tuner, const char* name, float value) {
         LoadContext context("test", nullptr);
-        ASSERT_TRUE(tuner.Type()->Record().FindField(name)->Read(nlohmann::json(value),
-                                                                 static_cast<Component*>(&tuner), context));
+        ASSERT_TRUE(tuner.Type()->Record().FindField(name)->Read(nlohmann::json(value), static_cast<Component*>(&tuner),
+                                                                 context));
     }
 };
 

@@ -29,9 +29,7 @@ protected:
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(manager->Levels(), nullptr);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
     Names OpenScenes() {
         Names names;
         for (const auto& scene : engine().Scenes().OpenScenes()) names.push_back(scene->Name());
@@ -145,6 +143,7 @@ struct OverlapCase {
 };
 
 TEST_F(GameManagerTest, LoadsThatOverlapLeaveExactlyTheLatestLevelOpenAndInitialisedOnce) {
+    // clang-format off
     const OverlapCase cases[] = {
         {"two level-select taps in one frame", [](GameManager& m) { m.LoadLevel(0); m.LoadLevel(1); }, "FlowLevel2", 1},
         {"two advances in one frame", [this](GameManager& m) { m.LoadLevel(0); RunFrames(40); m.NextLevelNew(); m.NextLevelNew(); },
@@ -154,6 +153,7 @@ TEST_F(GameManagerTest, LoadsThatOverlapLeaveExactlyTheLatestLevelOpenAndInitial
         {"two restarts in one frame", [this](GameManager& m) { m.LoadLevel(0); RunFrames(40); m.RestartNew(); m.RestartNew(); },
          "FlowLevel1", 2},
     };
+    // clang-format on
     for (const OverlapCase& row : cases) {
         SCOPED_TRACE(row.Name);
         PlayerData::NewSave();  // the save file outlives the cases

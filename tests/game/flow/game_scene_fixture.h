@@ -42,9 +42,7 @@ protected:
         input->AddSource(Script);
         ui = &ui::UiSystem::Start(*engine);
     }
-    void TearDown() override {
-        engine.reset();
-    }
+    void TearDown() override { engine.reset(); }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);
     }

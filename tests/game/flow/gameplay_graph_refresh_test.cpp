@@ -2,11 +2,11 @@
 // paths follow walls that went away.
 #include <gtest/gtest.h>
 
-#include "support/scene_fixture.h"
 #include "game/flow/gameplay_manager.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/transform.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {

@@ -2,7 +2,6 @@
 // and death with a revive for coins.
 #include <gtest/gtest.h>
 
-#include "support/scene_fixture.h"
 #include "game/data/player_data.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/flow/in_game_events.h"
@@ -12,6 +11,7 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "support/game_storage.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -22,7 +22,8 @@ std::string RoomJson(const char* name, int id, float z, bool withEnemy) {
                        R"(], "components": [{"type": "Room", "fields": {"_roomId": )" + std::to_string(id) +
                        R"(, "_cameraBounds": {"CameraYBounds": [)" + std::to_string(z - 7) + ", " +
                        std::to_string(z + 10) + "]}}}]";
-    if (withEnemy) json += R"(, "children": [{"name": "Enemy", "components": [{"type": "Health"}, {"type": "EnemyBase"}]}])";
+    if (withEnemy)
+        json += R"(, "children": [{"name": "Enemy", "components": [{"type": "Health"}, {"type": "EnemyBase"}]}])";
     return json + "}";
 }
 
@@ -33,7 +34,8 @@ std::string RoomWithIcons(const char* name, int id, float z, const std::vector<s
     json += R"(, "children": [)";
     for (size_t i = 0; i < icons.size(); ++i)
         json += (i ? ", " : "") + std::string(R"({"name": "Enemy", "components": [{"type": "Health"},
-            {"type": "EnemyBase", "fields": {"_icon": ")") + icons[i] + R"("}}]})";
+            {"type": "EnemyBase", "fields": {"_icon": ")") +
+                icons[i] + R"("}}]})";
     return json + "]}";
 }
 
@@ -42,16 +44,16 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         AddTemplate("TestTank", R"({"name": "TestTank"})");
-        levelComplete = engine().Events().Subscribe(InGameEvents::LevelComplete, this, &GameplayManagerTest::OnLevelComplete);
+        levelComplete =
+            engine().Events().Subscribe(InGameEvents::LevelComplete, this, &GameplayManagerTest::OnLevelComplete);
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
-    }
+    void TearDown() override { SceneFixture::TearDown(); }
     GameplayManager& Level(const std::string& rooms) {
         Load(R"({"objects": [{"name": "Managers", "components": [
             {"type": "GameplayManager", "fields": {"_characterTemplate": "TestTank", "_crystalsForRevive": 10}},
             {"type": "CharacterCameraHandler"}]},
-            {"name": "Start", "tag": "PlayersPosition", "position": [0, 0, -5]}, )" + rooms + "]}");
+            {"name": "Start", "tag": "PlayersPosition", "position": [0, 0, -5]}, )" +
+             rooms + "]}");
         GameplayManager& gameplay = *GameplayManager::Instance();
         bool initialised = false;
         gameplay.InitializeLevel([&initialised] { initialised = true; });

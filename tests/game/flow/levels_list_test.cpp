@@ -38,8 +38,8 @@ TEST(LevelsListTest, ABadEntryNamesTheFileTheIndexAndTheField) {
 
 TEST(LevelsListTest, ALevelWhoseSceneIsNotInTheBuildListIsFoundAtStartUpNamingTheEntryAndTheField) {
     testing::TempFolder folder;
-    const auto file = folder.Write("data/LevelsList.json",
-                                   R"({"_levels": [{"_sceneName": "Level1"}, {"_sceneName": "Level9"}]})");
+    const auto file =
+        folder.Write("data/LevelsList.json", R"({"_levels": [{"_sceneName": "Level1"}, {"_sceneName": "Level9"}]})");
     const Status checked = LevelsList::CheckGameLevels(folder.Path(), BuildList({"Level1", "Level2"}));
     ASSERT_FALSE(checked);
     EXPECT_EQ(checked.Message(), file.string() + ": _levels[1]._sceneName: 'Level9' is not a scene of the build list");

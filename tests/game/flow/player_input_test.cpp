@@ -49,6 +49,7 @@ struct FrameCase {
 };
 
 TEST(PlayerInputTest, EachTouchPhaseSendsTheTankItsDriveAimIndicatorAndShot) {
+    // clang-format off
     const FrameCase cases[] = {
         {"held at half deflection right: unit drive, half-factor aim, indicator on",
          Touch(TouchPhase::Moved), {{0.5f, 0.0f}, {0.5f, 0.0f}}, false,
@@ -75,6 +76,7 @@ TEST(PlayerInputTest, EachTouchPhaseSendsTheTankItsDriveAimIndicatorAndShot) {
          {"move 0 0 0"}, {"indicator off"}},
         {"no touch: nothing", TouchInfo{}, {{1.0f, 0.0f}, {1.0f, 0.0f}}, false, {}, {}},
     };
+    // clang-format on
     for (const FrameCase& row : cases) {
         SCOPED_TRACE(row.Name);
         PlayerInput input;
@@ -128,7 +130,7 @@ TEST(PlayerInputTest, TheTouchPositionIsWhereItBeganInItsFirstFrameAndWhereItIsA
 
 struct GestureFrame {
     bool DetectorTouch;  // the touch detector reports a moving touch
-    bool StickHeld;      // keys or a gamepad deflect the stick
+    bool StickHeld;  // keys or a gamepad deflect the stick
     bool ExpectedInProgress;
     TouchPhase ExpectedPhase;
 };
@@ -136,19 +138,20 @@ struct GestureFrame {
 TEST(PlayerTouchTest, KeysOnTheStickMakeAGestureThatBeginsMovesAndEndsAndAFingerTakesPrecedence) {
     const GestureFrame frames[] = {
         {false, false, false, TouchPhase::Ended},  // idle
-        {false, true, true, TouchPhase::Began},    // key pressed
-        {false, true, true, TouchPhase::Moved},    // key held
-        {false, false, true, TouchPhase::Ended},   // key let go: the release frame
+        {false, true, true, TouchPhase::Began},  // key pressed
+        {false, true, true, TouchPhase::Moved},  // key held
+        {false, false, true, TouchPhase::Ended},  // key let go: the release frame
         {false, false, false, TouchPhase::Ended},  // idle again
-        {false, true, true, TouchPhase::Began},    // key pressed again
-        {true, true, true, TouchPhase::Moved},     // a finger takes over
+        {false, true, true, TouchPhase::Began},  // key pressed again
+        {true, true, true, TouchPhase::Moved},  // a finger takes over
         {false, false, false, TouchPhase::Ended},  // no second release left for the keys' gesture
     };
     PlayerTouch touch;
     int index = 0;
     for (const GestureFrame& frame : frames) {
         SCOPED_TRACE(index++);
-        const TouchInfo read = touch.Next(frame.DetectorTouch ? Touch(TouchPhase::Moved) : TouchInfo{}, frame.StickHeld);
+        const TouchInfo read =
+            touch.Next(frame.DetectorTouch ? Touch(TouchPhase::Moved) : TouchInfo{}, frame.StickHeld);
         EXPECT_EQ(read.InProgress, frame.ExpectedInProgress);
         if (read.InProgress) {
             EXPECT_EQ(read.Phase, frame.ExpectedPhase);

@@ -22,9 +22,7 @@ namespace {
 
 class SingletonTest : public testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-    }
+    void SetUp() override { EngineTest::SetUp(); }
     CounterManager& Place(const char* name) { return GameObject::Create(name).AddComponent<CounterManager>(); }
 };
 

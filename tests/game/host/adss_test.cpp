@@ -4,11 +4,11 @@
 #include "game/host/adss.h"
 #include "game/host/show_ad.h"
 #include "game/host/show_ys_ad.h"
-#include "platform/ui/button.h"
 #include "platform/data/field_codec.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/recording_host.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "support/engine_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -49,8 +49,8 @@ TEST_F(AdssTest, AScreenWithBothFlagsShowsTheNativeThenTheAlternatingAdEveryTime
     ShowAD& ads = screen.AddComponent<ShowAD>();
     LoadContext context("test", nullptr);
     for (const char* flag : {"isEnableShow", "isDiffrentShow"})
-        ASSERT_TRUE(ads.Type()->Record().FindField(flag)->Read(nlohmann::json(true), static_cast<Component*>(&ads),
-                                                              context));
+        ASSERT_TRUE(
+            ads.Type()->Record().FindField(flag)->Read(nlohmann::json(true), static_cast<Component*>(&ads), context));
     screen.SetActive(true);
     screen.SetActive(false);
     screen.SetActive(true);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/combat/health.h"
-#include "support/scene_fixture.h"
 #include "game/data/player_data.h"
 #include "game/flow/in_game_events.h"
 #include "game/level/drop_item.h"
@@ -17,6 +16,7 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "support/game_storage.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -25,7 +25,8 @@ class DropItemTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        crystals = engine().Events().Subscribe(InGameEvents::CrystalsChanged, std::function<void()>([this] { ++crystalsChanged; }));
+        crystals = engine().Events().Subscribe(InGameEvents::CrystalsChanged,
+                                               std::function<void()>([this] { ++crystalsChanged; }));
         tank = &LoadOne(R"({"name": "Tank", "position": [0, 0.5, 0],
             "components": [{"type": "Health", "fields": {"_health": 3}}]})");
     }
@@ -38,7 +39,8 @@ protected:
     T& MakeDrop(const std::string& type, const std::string& position, int exp = 1) {
         GameObject& drop = LoadOne(R"({"name": "Drop", "position": )" + position + R"(, "components": [{"type": ")" +
                                    type + R"(", "fields": {"_dropAnimation": "TestDropArc",
-            "_collectAnimation": "TestDropSlide", "_currentExp": )" + std::to_string(exp) + "}}]}");
+            "_collectAnimation": "TestDropSlide", "_currentExp": )" +
+                                   std::to_string(exp) + "}}]}");
         return *drop.GetComponent<T>();
     }
     static int Coins() { return PlayerData::Instance().GetCrystalsCount(); }

@@ -23,6 +23,7 @@
 #include "game/player/character.h"
 #include "platform/core/vector_rules.h"
 #include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collision_matrix.h"
 #include "platform/scene/build_list.h"
@@ -34,9 +35,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
-#include "support/log_capture.h"
 #include "support/game_storage.h"
-#include "platform/data/template_library.h"
+#include "support/log_capture.h"
 
 namespace tank::game {
 namespace {
@@ -58,11 +58,16 @@ protected:
         engine->Scenes().SetBuildList(*buildList);
         engine->Scenes().LoadScene(level);
         // The play managers of the game scene, as it sets them up.
-        const nlohmann::json managers = {{"objects", {{{"name", "Managers"}, {"components", {
-            {{"type", "GameplayManager"}, {"fields", {{"_characterTemplate", "PlayerTank"}, {"_dropItemTemplate", "CrystalDrop"}}}},
-            {{"type", "EnemyManager"}},
-            {{"type", "CharacterCameraHandler"}},
-            {{"type", "DestroyBlocksManager"}, {"fields", {{"_particlesTemplates", {"DebrisBlock", "DebrisTank"}}}}}}}}}}};
+        const nlohmann::json managers = {
+            {"objects",
+             {{{"name", "Managers"},
+               {"components",
+                {{{"type", "GameplayManager"},
+                  {"fields", {{"_characterTemplate", "PlayerTank"}, {"_dropItemTemplate", "CrystalDrop"}}}},
+                 {{"type", "EnemyManager"}},
+                 {{"type", "CharacterCameraHandler"}},
+                 {{"type", "DestroyBlocksManager"},
+                  {"fields", {{"_particlesTemplates", {"DebrisBlock", "DebrisTank"}}}}}}}}}}};
         Result<LoadedObjects> loaded = SceneLoader::LoadJson(managers, "managers", TemplateLibrary::Current());
         ASSERT_TRUE(loaded) << loaded.Message();
         for (auto& root : loaded->Roots)
@@ -77,9 +82,7 @@ protected:
         room = gameplay->CurrentRooms()[0].Get();
         ASSERT_FALSE(room->Enemies().empty());
     }
-    void TearDown() override {
-        engine.reset();
-    }
+    void TearDown() override { engine.reset(); }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame(kFrame);
     }
@@ -171,7 +174,8 @@ TEST_P(ShippedLevelPlayTest, EveryRoomsEnemiesPlayWithoutAnErrorWhileTheTankStan
     // The tank stands in each room in turn: the room's enemies wake, hunt, fire and lob shells at it.
     for (size_t i = 0; i < gameplay->CurrentRooms().size(); ++i) {
         SCOPED_TRACE("room " + std::to_string(i));
-        if (Health* health = gameplay->CharacterObject() ? gameplay->CharacterObject()->GetComponent<Health>() : nullptr)
+        if (Health* health =
+                gameplay->CharacterObject() ? gameplay->CharacterObject()->GetComponent<Health>() : nullptr)
             health->EnableArmour();
         Room& current = *gameplay->CurrentRooms()[i].Get();
         const glm::vec3 entry = current.CameraBounds().CameraPoint->Position() + glm::vec3(0.0f, -22.0f, 9.0f);

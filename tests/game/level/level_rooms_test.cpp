@@ -147,8 +147,9 @@ TEST_P(LevelRoomsTest, EveryRoomHoldsEnemyTanksThatStartInsideOneOfItsZones) {
             // Only tanks that walk their zone need one; a zone taken by position never depends on older claims.
             if (!enemy->GetGameObject().GetComponent<PathfindingMovement>()) continue;
             const glm::vec3 at = enemy->GetTransform().Position();
-            const bool inside = std::any_of(room->Zones().begin(), room->Zones().end(),
-                                            [at](const Ref<EnemyMovementZone>& zone) { return zone->IsPointWithinArea(at); });
+            const bool inside =
+                std::any_of(room->Zones().begin(), room->Zones().end(),
+                            [at](const Ref<EnemyMovementZone>& zone) { return zone->IsPointWithinArea(at); });
             EXPECT_TRUE(inside) << enemy->GetGameObject().Name();
         }
     }
@@ -157,17 +158,19 @@ TEST_P(LevelRoomsTest, EveryRoomHoldsEnemyTanksThatStartInsideOneOfItsZones) {
 TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
     std::set<std::string> shapes, kinds;
     for (const char* level : {"Level1", "Level2", "Level3"}) {
-        const nlohmann::json scene = nlohmann::json::parse(std::ifstream(kAssets / "scenes" / (std::string(level) + ".json")));
+        const nlohmann::json scene =
+            nlohmann::json::parse(std::ifstream(kAssets / "scenes" / (std::string(level) + ".json")));
         for (const auto& object : scene["objects"])
             for (const auto& child : object.value("children", nlohmann::json::array())) {
                 if (child.contains("template")) kinds.insert(child["template"].get<std::string>());
                 for (const auto& component : child.value("components", nlohmann::json::array()))
-                    if (component["type"] == "EnemyMovementZone") shapes.insert(component["fields"]["_zoneType"].get<std::string>());
+                    if (component["type"] == "EnemyMovementZone")
+                        shapes.insert(component["fields"]["_zoneType"].get<std::string>());
             }
     }
     EXPECT_EQ(shapes, (std::set<std::string>{"Box", "Circular", "Polygon"}));
-    for (const char* kind : {"Enemy", "Enemy_Aggressive", "Enemy_Ballistic", "Enemy_Boss_01", "Enemy_ThreeBullets",
-                             "RandomMovementEnemy"})
+    for (const char* kind :
+         {"Enemy", "Enemy_Aggressive", "Enemy_Ballistic", "Enemy_Boss_01", "Enemy_ThreeBullets", "RandomMovementEnemy"})
         EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 

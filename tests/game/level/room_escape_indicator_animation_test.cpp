@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "support/scene_fixture.h"
 #include "game/level/room_escape_indicator_animation.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/scene_fixture.h"
 #include "game/level/door.h"
 #include "game/level/room.h"
 #include "platform/physics/collider.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -33,7 +33,8 @@ std::string EnemyJson(const std::string& name, int parts = 7) {
         children += "}";
     }
     return R"({"name": ")" + name + R"(", "components": [{"type": "Health", "fields": {"_health": 1}},
-        {"type": "EnemyBase"}], "children": [{"name": "Model", "children": [)" + children + "]}]}";
+        {"type": "EnemyBase"}], "children": [{"name": "Model", "children": [)" +
+           children + "]}]}";
 }
 
 /// A room with `enemies` (JSON objects) and, when `withDoor`, a door of two panels and an arrow.
@@ -42,8 +43,10 @@ std::string RoomJson(const std::string& name, int id, const std::vector<std::str
     for (const std::string& enemy : enemies) children += enemy + ", ";
     if (withDoor)
         children += R"({"name": "Door", "components": [{"type": "Door", "fields": {
-            "_doorTransforms": [")" + name + R"(/Door/PanelA", ")" + name + R"(/Door/PanelB"],
-            "_arrowTransform": ")" + name + R"(/Door/Arrow"}}],
+            "_doorTransforms": [")" +
+                    name + R"(/Door/PanelA", ")" + name + R"(/Door/PanelB"],
+            "_arrowTransform": ")" +
+                    name + R"(/Door/Arrow"}}],
             "children": [{"name": "PanelA", "scale": [0, 0, 0], "children": [{"name": "Block",
                 "components": [{"type": "BoxCollider"}]}]}, {"name": "PanelB", "scale": [0, 0, 0]},
                          {"name": "Arrow"}]}, )";
@@ -68,14 +71,19 @@ protected:
     }
     static bool ArrowActive(const Room& room) { return room.Door()->ArrowTransform()->GetGameObject().ActiveSelf(); }
     static Color PartColor(GameObject& enemy, const std::string& path, int slot) {
-        return enemy.GetTransform().Find(path)->GetGameObject().GetComponent<MeshRenderer>()->DrawnMaterial(slot).BaseColor;
+        return enemy.GetTransform()
+            .Find(path)
+            ->GetGameObject()
+            .GetComponent<MeshRenderer>()
+            ->DrawnMaterial(slot)
+            .BaseColor;
     }
 };
 
 TEST_F(RoomTest, RoomsArePlayedInAscendingIdAndEqualIdsKeepTheirFoundOrder) {
-    const std::vector<GameObject*> roots = Load(R"({"objects": [)" + RoomJson("Three", 3, {}, false) + ", " +
-                                                RoomJson("OneA", 1, {}, false) + ", " + RoomJson("Two", 2, {}, false) +
-                                                ", " + RoomJson("OneB", 1, {}, false) + "]}");
+    const std::vector<GameObject*> roots =
+        Load(R"({"objects": [)" + RoomJson("Three", 3, {}, false) + ", " + RoomJson("OneA", 1, {}, false) + ", " +
+             RoomJson("Two", 2, {}, false) + ", " + RoomJson("OneB", 1, {}, false) + "]}");
     std::vector<Room*> rooms;
     for (GameObject* root : roots) rooms.push_back(root->GetComponent<Room>());
     Room::SortByRoomId(rooms);

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "support/scene_fixture.h"
 #include "game/flow/in_game_events.h"
 #include "game/level/camera_bounds.h"
 #include "game/player/character_camera_handler.h"
 #include "platform/events/event_bus.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -31,8 +31,9 @@ protected:
         nextRoom.CameraPoint = roots[2]->GetTransform();
         nextRoom.CameraYBounds = {10.0f, 30.0f};
         tank = roots[3];
-        bands = engine().Events().Subscribe(InGameEvents::OnCameraPositionChanged,
-                                            std::function<void(glm::vec2)>([this](glm::vec2 band) { published.push_back(band); }));
+        bands = engine().Events().Subscribe(
+            InGameEvents::OnCameraPositionChanged,
+            std::function<void(glm::vec2)>([this](glm::vec2 band) { published.push_back(band); }));
         handler->OnInputReset.Add(this, [this] {
             ++inputResets;
             publishedBeforeReset = published.size();

@@ -2,10 +2,10 @@
 // in one second of real time at height 100, and stays on its last position for rooms beyond its table.
 #include <gtest/gtest.h>
 
-#include "support/scene_fixture.h"
 #include "game/player/my_camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {

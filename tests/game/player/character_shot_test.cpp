@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "support/projectile_fixture.h"
 #include "platform/scene/world.h"
+#include "support/projectile_fixture.h"
 
 namespace tank::game {
 namespace {

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/projectile_fixture.h"
-#include "game/flow/in_game_events.h"
 #include "game/data/player_data.h"
+#include "game/flow/in_game_events.h"
 #include "game/level/drop_item.h"
 #include "platform/events/event_bus.h"
 #include "platform/physics/rigidbody.h"
@@ -20,6 +19,7 @@
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "support/game_storage.h"
+#include "support/projectile_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(CharacterTest, SmallAimChangesKeepTheAimButTheInputFactorIsAlwaysStored) 
 
 struct AimLineCase {
     const char* Name;
-    bool Wall;       // a wall whose face is 3 m ahead of the muzzle
-    float Factor;    // stick deflection; the curve maps it to itself
+    bool Wall;  // a wall whose face is 3 m ahead of the muzzle
+    float Factor;  // stick deflection; the curve maps it to itself
     float MarkerAt;  // metres ahead of the muzzle
     float LineEndAt;
 };
@@ -171,8 +171,8 @@ TEST_F(CharacterTest, AShotWithoutADirectionFliesAlongTheAimEvenWhileTheTurretIs
 struct AutoAimCase {
     const char* Name;
     std::vector<std::string> Candidates;  // objects in creation order
-    bool Wall;                            // a wall across +z, 3 m ahead
-    const char* Expected;                 // name of the target, or "" for none
+    bool Wall;  // a wall across +z, 3 m ahead
+    const char* Expected;  // name of the target, or "" for none
 };
 
 std::string Enemy(const char* name, float x, float z) {
@@ -276,9 +276,12 @@ struct ColorCase {
 
 TEST_F(CharacterTest, TheShopColourComesFromItsTableAndAnythingElseIsGreen) {
     const ColorCase cases[] = {
-        {"unset", 0, {0.0f, 1.0f, 0.0f, 1.0f}},      {"past the table", 9, {0.0f, 1.0f, 0.0f, 1.0f}},
-        {"negative", -1, {0.0f, 1.0f, 0.0f, 1.0f}},  {"red", 1, {1.0f, 0.0f, 0.0f, 1.0f}},
-        {"yellow", 5, {1.0f, 0.92156863f, 0.015686275f, 1.0f}}, {"grey", 8, {0.5f, 0.5f, 0.5f, 1.0f}},
+        {"unset", 0, {0.0f, 1.0f, 0.0f, 1.0f}},
+        {"past the table", 9, {0.0f, 1.0f, 0.0f, 1.0f}},
+        {"negative", -1, {0.0f, 1.0f, 0.0f, 1.0f}},
+        {"red", 1, {1.0f, 0.0f, 0.0f, 1.0f}},
+        {"yellow", 5, {1.0f, 0.92156863f, 0.015686275f, 1.0f}},
+        {"grey", 8, {0.5f, 0.5f, 0.5f, 1.0f}},
     };
     for (const ColorCase& row : cases) {
         SCOPED_TRACE(row.Name);

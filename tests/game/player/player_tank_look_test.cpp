@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "support/projectile_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preference_store.h"
+#include "support/projectile_fixture.h"
 #include "support/temp_folder.h"
 
 namespace tank::game {
@@ -35,9 +35,7 @@ protected:
         _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
         GameObject::Create("Cam").AddComponent<Camera>();
     }
-    void TearDown() override {
-        ProjectileFixture::TearDown();
-    }
+    void TearDown() override { ProjectileFixture::TearDown(); }
 
     /// What `only` draws on the next frame, every other renderer switched off for it.
     std::vector<DrawnPiece> DrawnBy(const MeshRenderer& only) {

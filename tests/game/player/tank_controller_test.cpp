@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "support/scene_fixture.h"
 #include "game/flow/time_manager.h"
 #include "game/player/tank_controller.h"
 #include "platform/core/vector_rules.h"
 #include "platform/physics/rigidbody.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -40,8 +40,8 @@ protected:
         // Each tank gets a lane of its own so that tanks made in one test never touch.
         const std::string position = "[" + std::to_string(10 * tanksMade++) + ", 0, 0]";
         GameObject& tank = LoadOne(R"({"name": "Tank", "position": )" + position +
-                                   R"(, "components": [{"type": "Rigidbody", "fields": )" +
-                                   body.dump() + R"(}, {"type": "BoxCollider"}, )" + extraComponents +
+                                   R"(, "components": [{"type": "Rigidbody", "fields": )" + body.dump() +
+                                   R"(}, {"type": "BoxCollider"}, )" + extraComponents +
                                    R"({"type": "TankController", "fields": )" + drive.dump() + "}]}");
         rigidbody = tank.GetComponent<Rigidbody>();
         // Physics steps reach a component from the frame after its Start: let that frame pass.
@@ -61,18 +61,15 @@ protected:
 
 struct TurnCase {
     const char* Name;
-    float Error;         // degrees from the heading to the request
+    float Error;  // degrees from the heading to the request
     float RateFraction;  // expected turn rate as a fraction of _rotationSpeed, signed
 };
 
 TEST_F(TankControllerTest, TheHeadingTurnsAtARateThatGrowsWithTheErrorAndIgnoresSmallErrors) {
     const TurnCase cases[] = {
-        {"inside the dead zone", 4.0f, 0.0f},
-        {"just past the dead zone", 6.0f, 0.2f + 6.0f / 40.0f * 0.8f},
-        {"twenty degrees", 20.0f, 0.6f},
-        {"twenty degrees the other way", -20.0f, -0.6f},
-        {"forty degrees", 40.0f, 1.0f},
-        {"at right angles", 90.0f, 1.0f},
+        {"inside the dead zone", 4.0f, 0.0f}, {"just past the dead zone", 6.0f, 0.2f + 6.0f / 40.0f * 0.8f},
+        {"twenty degrees", 20.0f, 0.6f},      {"twenty degrees the other way", -20.0f, -0.6f},
+        {"forty degrees", 40.0f, 1.0f},       {"at right angles", 90.0f, 1.0f},
         {"almost behind", -170.0f, -1.0f},
     };
     for (const TurnCase& row : cases) {

@@ -21,8 +21,8 @@
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/game_object.h"
 #include "platform/physics/collision_matrix.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/scene_manager.h"
@@ -99,11 +99,14 @@ TEST(ShippedTankTemplatesTest, ThePlayersTankNeverShootsItselfHoweverFarTheAimSw
     ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
     ASSERT_TRUE(CollisionMatrix::Load(kAssets / "layers.json"));
     Engine engine(Engine::Settings{kAssets, 7});
-    const nlohmann::json scene = {{"objects", {{{"name", "Managers"}, {"components", {
-        {{"type", "GameplayManager"}, {"fields", {{"_characterTemplate", "PlayerTank"}}}}}}}}}};
+    const nlohmann::json scene = {
+        {"objects",
+         {{{"name", "Managers"},
+           {"components", {{{"type", "GameplayManager"}, {"fields", {{"_characterTemplate", "PlayerTank"}}}}}}}}}};
     Result<LoadedObjects> loaded = SceneLoader::LoadJson(scene, "managers", TemplateLibrary::Current());
     ASSERT_TRUE(loaded) << loaded.Message();
-    for (auto& root : loaded->Roots) SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine.Scenes().ActiveScene()));
+    for (auto& root : loaded->Roots)
+        SceneGraph::Awaken(SceneGraph::AttachRoot(std::move(root), engine.Scenes().ActiveScene()));
     GameplayManager& gameplay = *GameplayManager::Instance();
     // Open ground, no walls: nothing can bounce a bullet back, so any hit is a self-hit.
     for (int aim = 0; aim < 360; aim += 10) {

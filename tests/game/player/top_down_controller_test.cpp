@@ -2,10 +2,10 @@
 // forward axis; the after-fire burst follows its curve on a timer that runs at twice the step.
 #include <gtest/gtest.h>
 
-#include "support/scene_fixture.h"
 #include "game/player/top_down_controller.h"
 #include "platform/core/vector_rules.h"
 #include "platform/physics/rigidbody.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {

@@ -21,9 +21,7 @@ protected:
         EngineTest::SetUp();
         ASSERT_NE(engine().Scenes().LoadScene("FlowGame"), nullptr);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
     static GameObject& Child(GameObject& parent, const char* name) {
         GameObject& child = GameObject::Create(name);
         child.GetTransform().SetParent(&parent.GetTransform());

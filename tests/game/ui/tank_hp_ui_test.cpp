@@ -5,12 +5,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/combat/health.h"
-#include "support/scene_fixture.h"
 #include "game/ui/tank_hp_ui.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "support/scene_fixture.h"
 
 namespace tank::game {
 namespace {
@@ -44,7 +44,8 @@ TEST(TankHpUiFractionTest, TheShareIsClampedAndATankWithoutAMaximumShowsAnEmptyB
         float Expected;
     };
     for (const Case& row : {Case{2, 4, 0.5f}, Case{0, 4, 0.0f}, Case{6, 4, 1.0f}, Case{-1, 4, 0.0f}, Case{1, 0, 0.0f}})
-        EXPECT_FLOAT_EQ(TankHpUi::Fraction(row.Current, row.Maximum), row.Expected) << row.Current << "/" << row.Maximum;
+        EXPECT_FLOAT_EQ(TankHpUi::Fraction(row.Current, row.Maximum), row.Expected)
+            << row.Current << "/" << row.Maximum;
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ TEST(ArrayExtensionsTest, ShuffleOfZeroOrOneElementDrawsNothingAndLargerListsAre
 
 TEST(NumberExtensionsTest, FormatsCoinAmounts) {
     const std::pair<int, const char*> cases[] = {
-        {999, "999"}, {1000, "1.00K"}, {1500, "1.50K"}, {25300, "25.3K"}, {100000, "100K"},
-        {999999, "1,000K"}, {1000000, "1000000"}, {-5000, "-5000"},
+        {999, "999"},     {1000, "1.00K"},    {1500, "1.50K"},      {25300, "25.3K"},
+        {100000, "100K"}, {999999, "1,000K"}, {1000000, "1000000"}, {-5000, "-5000"},
     };
     for (const auto& [amount, expected] : cases) EXPECT_EQ(TextProcessor::GetAmount(amount), expected) << amount;
 }

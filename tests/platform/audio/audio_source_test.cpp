@@ -134,7 +134,8 @@ TEST_F(RecordedAudioSourceTest, ItsVolumeAndTrackReachTheBackend) {
 TEST_F(RecordedAudioSourceTest, ItReadsItsSettingsFromData) {
     Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(R"({"objects": [{"name": "Tank",
         "components": [{"type": "AudioSource", "fields": {"_clip": "EngineHum", "_loop": true, "_volume": 0.3,
-        "_playOnAwake": false, "_track": "Music"}}]}]})"), "test.json", TemplateLibrary::Current());
+        "_playOnAwake": false, "_track": "Music"}}]}]})"),
+                                                         "test.json", TemplateLibrary::Current());
     ASSERT_TRUE(loaded) << loaded.Message();
     const AudioSource& source = *loaded->Roots[0]->GetComponent<AudioSource>();
     EXPECT_EQ(source.Clip(), "EngineHum");

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "platform/audio/clip_library.h"
-#include "platform/audio/test_clips.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/audio/sound_manager.h"
+#include "platform/audio/test_clips.h"
 #include "support/engine_fixture.h"
 
 namespace tank::testing {

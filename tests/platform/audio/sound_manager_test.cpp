@@ -4,8 +4,8 @@
 
 #include "platform/audio/audio_fixture.h"
 #include "platform/audio/clip_library.h"
-#include "platform/audio/test_clips.h"
 #include "platform/audio/sound_manager.h"
+#include "platform/audio/test_clips.h"
 #include "support/log_capture.h"
 
 namespace tank::testing {

@@ -25,8 +25,14 @@ TEST(SynthesiserTest, TheSeedPicksTheNoiseAndNothingElse) {
 }
 
 TEST(SynthesiserTest, ALayerSoundsOnlyInsideItsSpanAndFadesInAndOut) {
-    const SynthLayer layer[] = {{.Shape = SynthLayer::Wave::Sine, .StartHz = 300, .EndHz = 300, .Gain = 0.5f,
-                                 .Start = 0.25f, .Length = 0.5f, .Attack = 0.05f, .DecayPower = 1.0f}};
+    const SynthLayer layer[] = {{.Shape = SynthLayer::Wave::Sine,
+                                 .StartHz = 300,
+                                 .EndHz = 300,
+                                 .Gain = 0.5f,
+                                 .Start = 0.25f,
+                                 .Length = 0.5f,
+                                 .Attack = 0.05f,
+                                 .DecayPower = 1.0f}};
     const AudioClip clip = Synthesiser::Synthesise("span", 1.0f, layer);
     const size_t rate = AudioClip::kSampleRate;
     EXPECT_EQ(Peak(clip.Samples, 0, rate / 4), 0.0f);
@@ -38,8 +44,8 @@ TEST(SynthesiserTest, ALayerSoundsOnlyInsideItsSpanAndFadesInAndOut) {
 }
 
 TEST(SynthesiserTest, AMixLouderThanFullScaleIsScaledDownToThePeak) {
-    constexpr SynthLayer kFull{.Shape = SynthLayer::Wave::Square, .StartHz = 100, .EndHz = 100, .Gain = 1.0f,
-                               .DecayPower = 0};
+    constexpr SynthLayer kFull{
+        .Shape = SynthLayer::Wave::Square, .StartHz = 100, .EndHz = 100, .Gain = 1.0f, .DecayPower = 0};
     const SynthLayer loud[] = {kFull, kFull};
     const AudioClip clip = Synthesiser::Synthesise("loud", 0.1f, loud);
     EXPECT_FLOAT_EQ(Peak(clip.Samples), Synthesiser::kPeak);

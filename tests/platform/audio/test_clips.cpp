@@ -10,7 +10,9 @@ namespace {
 using Wave = SynthLayer::Wave;
 
 ClipLibrary::Recipe Tone(std::string_view name, float seconds, float hz, float decay) {
-    return {std::string(name), seconds, {{.Shape = Wave::Square, .StartHz = hz, .EndHz = hz, .Gain = 0.4f, .DecayPower = decay}}};
+    return {std::string(name),
+            seconds,
+            {{.Shape = Wave::Square, .StartHz = hz, .EndHz = hz, .Gain = 0.4f, .DecayPower = decay}}};
 }
 
 const ClipLibrary::Registration kTestClips({

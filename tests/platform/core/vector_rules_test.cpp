@@ -427,8 +427,8 @@ TEST(ScalarRules, MoveTowardsNeverOvershoots) {
         float Expected;
     };
     const Row rows[] = {
-        {"step up", 0.0f, 10.0f, 3.0f, 3.0f},     {"step down", 10.0f, 0.0f, 3.0f, 7.0f},
-        {"arrive", 0.0f, 10.0f, 20.0f, 10.0f},    {"exactly reach", 0.0f, 10.0f, 10.0f, 10.0f},
+        {"step up", 0.0f, 10.0f, 3.0f, 3.0f},      {"step down", 10.0f, 0.0f, 3.0f, 7.0f},
+        {"arrive", 0.0f, 10.0f, 20.0f, 10.0f},     {"exactly reach", 0.0f, 10.0f, 10.0f, 10.0f},
         {"already there", 5.0f, 5.0f, 1.0f, 5.0f}, {"negative moves away", 0.0f, 10.0f, -2.0f, -2.0f},
     };
     for (const Row& row : rows) {
@@ -447,9 +447,9 @@ TEST(ScalarRules, DeltaAngleIsTheShortTurnInHalfOpenRange) {
         float Expected;
     };
     const Row rows[] = {
-        {0.0f, 90.0f, 90.0f},   {90.0f, 0.0f, -90.0f},  {350.0f, 10.0f, 20.0f}, {10.0f, 350.0f, -20.0f},
-        {0.0f, 180.0f, 180.0f}, {180.0f, 0.0f, 180.0f}, {0.0f, -180.0f, 180.0f}, {0.0f, 540.0f, 180.0f},
-        {0.0f, 181.0f, -179.0f}, {0.0f, 720.0f, 0.0f},  {-725.0f, 5.0f, 10.0f},
+        {0.0f, 90.0f, 90.0f},    {90.0f, 0.0f, -90.0f},  {350.0f, 10.0f, 20.0f},  {10.0f, 350.0f, -20.0f},
+        {0.0f, 180.0f, 180.0f},  {180.0f, 0.0f, 180.0f}, {0.0f, -180.0f, 180.0f}, {0.0f, 540.0f, 180.0f},
+        {0.0f, 181.0f, -179.0f}, {0.0f, 720.0f, 0.0f},   {-725.0f, 5.0f, 10.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.A << " -> " << row.B);

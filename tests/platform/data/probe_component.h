@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/color.h"
-#include "platform/data/type_builder.h"
 #include "platform/data/template_library.h"
+#include "platform/data/type_builder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/transform.h"
@@ -15,7 +15,9 @@ namespace tank::testing {
 struct SpeedRange {
     float Min = 0.0f;
     float Max = 1.0f;
-    static void Describe(TypeBuilder<SpeedRange>& type) { type.Field("Min", &SpeedRange::Min).Field("Max", &SpeedRange::Max); }
+    static void Describe(TypeBuilder<SpeedRange>& type) {
+        type.Field("Min", &SpeedRange::Min).Field("Max", &SpeedRange::Max);
+    }
 };
 
 class Probe : public Component {

@@ -7,12 +7,12 @@
 #include "platform/core/vector_rules.h"
 #include "platform/data/probe_component.h"
 #include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
-#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -75,11 +75,13 @@ TEST_F(SceneLoaderTest, BadDataIsAnErrorNamingFileObjectPathAndField) {
         const char* expected;
     };
     const Case cases[] = {
-        {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+        {"unknown type",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
          "test.json: A/B: unknown component type 'Nope'"},
         {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_nope": 1}}]}]})",
          "test.json: A: Probe._nope: unknown field"},
-        {"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_count": "many"}}]}]})",
+        {"wrong type",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_count": "many"}}]}]})",
          "test.json: A: Probe._count: expected an integer, got \"many\""},
         {"wrong type in a nested list",
          R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_ranges": [{}, {"Min": true}]}}]}]})",
@@ -90,14 +92,17 @@ TEST_F(SceneLoaderTest, BadDataIsAnErrorNamingFileObjectPathAndField) {
         {"reference to an object without the component",
          R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_partner": "B"}}]}, {"name": "B"}]})",
          "test.json: A: Probe._partner: 'B': the object has no Probe"},
-        {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": "Run"}}]}]})",
+        {"unknown enum name",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": "Run"}}]}]})",
          "test.json: A: Probe._mode: expected one of the enumeration's names, got \"Run\""},
         // An enumeration takes names only: these numbers name no value, or are the count of values.
-        {"enum given a number", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": 200}}]}]})",
+        {"enum given a number",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": 200}}]}]})",
          "test.json: A: Probe._mode: expected one of the enumeration's names, got 200"},
         {"enum given -1", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": -1}}]}]})",
          "test.json: A: Probe._mode: expected one of the enumeration's names, got -1"},
-        {"enum given its count", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": 3}}]}]})",
+        {"enum given its count",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"_mode": 3}}]}]})",
          "test.json: A: Probe._mode: expected one of the enumeration's names, got 3"},
         {"name that is not text", R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})",
          "test.json: A: name: expected text, got 5"},

@@ -25,8 +25,10 @@ protected:
 TEST_F(EventBusTest, PublishRunsEveryHandlerOfTheNameAndFormInSubscriptionOrder) {
     Subscription a = bus.Subscribe("E", Note("a"));
     Subscription b = bus.Subscribe("E", Note("b"));
-    Subscription f = bus.Subscribe("F", std::function<void(float)>([this](float v) { log.push_back("f:" + std::to_string(int(v))); }));
-    Subscription v = bus.Subscribe("V", std::function<void(glm::vec2)>([this](glm::vec2 x) { log.push_back("v:" + std::to_string(int(x.y))); }));
+    Subscription f = bus.Subscribe(
+        "F", std::function<void(float)>([this](float v) { log.push_back("f:" + std::to_string(int(v))); }));
+    Subscription v = bus.Subscribe(
+        "V", std::function<void(glm::vec2)>([this](glm::vec2 x) { log.push_back("v:" + std::to_string(int(x.y))); }));
     bus.Publish("E");
     bus.Publish("F", 2.0f);
     bus.Publish("V", glm::vec2(1.0f, 7.0f));
@@ -71,18 +73,18 @@ TEST_F(EventBusTest, ASubscriptionMayOutliveItsBus) {
 TEST_F(EventBusTest, HandlersMayUnsubscribeThemselvesOrOthersAndSubscribeNewOnesDuringAPublish) {
     Subscription self, victim, added;
     self = bus.Subscribe("E", std::function<void()>([&] {
-        log.push_back("self");
-        self.Reset();
-    }));
+                             log.push_back("self");
+                             self.Reset();
+                         }));
     Subscription killer = bus.Subscribe("E", std::function<void()>([&] {
-        log.push_back("killer");
-        victim.Reset();
-    }));
+                                            log.push_back("killer");
+                                            victim.Reset();
+                                        }));
     victim = bus.Subscribe("E", Note("victim"));
     Subscription adder = bus.Subscribe("E", std::function<void()>([&] {
-        log.push_back("adder");
-        if (!added.Active()) added = bus.Subscribe("E", Note("added"));
-    }));
+                                           log.push_back("adder");
+                                           if (!added.Active()) added = bus.Subscribe("E", Note("added"));
+                                       }));
     bus.Publish("E");
     EXPECT_EQ(log, (Log{"self", "killer", "adder"}));  // the victim is skipped, the new handler waits
     log.clear();

@@ -10,11 +10,11 @@
 #include "platform/audio/audio_fixture.h"
 #include "platform/audio/test_clips.h"
 #include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
 #include "platform/feedback/feedback_player.h"
 #include "platform/haptics/haptic_backend.h"
 #include "platform/haptics/haptics.h"
 #include "platform/scene/game_object.h"
-#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -154,7 +154,8 @@ TEST_F(FeedbackPlayerTest, EntriesAreReadFromDataWithTargetsByPath) {
           {"Kind": "Haptic", "Haptic": "Failure"},
           {"Kind": "ScalePunch", "Target": "Tank/Turret", "Punch": 0.3, "Duration": 0.1},
           {"Kind": "Particles", "Effect": "Sparks", "Intensity": 2}]}}],
-        "children": [{"name": "Turret"}]}]})"), "test.json", TemplateLibrary::Current());
+        "children": [{"name": "Turret"}]}]})"),
+                                                         "test.json", TemplateLibrary::Current());
     ASSERT_TRUE(loaded) << loaded.Message();
     const GameObject& tank = *loaded->Roots[0];
     const std::vector<FeedbackEntry>& entries = tank.GetComponent<FeedbackPlayer>()->Feedbacks();

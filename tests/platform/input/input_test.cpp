@@ -19,9 +19,7 @@ protected:
         _input = &Input::Start(engine());
         _input->AddSource(Script);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
     Input& input() { return *_input; }
 
     ScriptedSource Script;
@@ -51,11 +49,21 @@ TEST_F(InputTest, KeysReportTheirEdgesForOneFrameAndStayHeldBetween) {
     };
     const Row rows[] = {
         {Key::W,
-         {{true, true, false}, {true, false, false}, {false, false, true}, {false, false, false},
-          {false, false, false}, {false, false, false}, {false, false, false}}},
+         {{true, true, false},
+          {true, false, false},
+          {false, false, true},
+          {false, false, false},
+          {false, false, false},
+          {false, false, false},
+          {false, false, false}}},
         {Key::Space,
-         {{false, false, false}, {false, false, false}, {false, false, false}, {false, false, false},
-          {false, true, true}, {true, true, false}, {true, false, false}}},
+         {{false, false, false},
+          {false, false, false},
+          {false, false, false},
+          {false, false, false},
+          {false, true, true},
+          {true, true, false},
+          {true, false, false}}},
     };
     std::vector<KeyState> seen[2];
     for (int frame = 1; frame <= 7; ++frame) {

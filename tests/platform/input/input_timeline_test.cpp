@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input_translator.h"
-#include "platform/engine/engine.h"
 #include "support/temp_folder.h"
 
 namespace tank::testing {
@@ -25,15 +25,15 @@ TEST(InputTimelineTest, ParsesEveryKindOfEventAndOrdersThemByFrameKeepingFileOrd
         {"frame": 2, "type": "scroll", "y": -1},
         {"frame": 3, "type": "touch", "id": 7, "phase": "began", "x": 5, "y": 6},
         {"frame": 3, "type": "stick", "x": 0.5}
-    ])", "t.json");
+    ])",
+                                                          "t.json");
     ASSERT_TRUE(timeline) << timeline.Message();
     const std::vector<InputTimeline::Entry>& entries = timeline->Entries();
     ASSERT_EQ(entries.size(), 7u);
     const std::vector<int64_t> frames = {1, 2, 2, 2, 3, 3, 3};
     const std::vector<InputEvent::Type> kinds = {
-        InputEvent::Type::Key,    InputEvent::Type::PointerMove, InputEvent::Type::PointerButton,
-        InputEvent::Type::Scroll, InputEvent::Type::Key,         InputEvent::Type::Touch,
-        InputEvent::Type::Stick};
+        InputEvent::Type::Key, InputEvent::Type::PointerMove, InputEvent::Type::PointerButton, InputEvent::Type::Scroll,
+        InputEvent::Type::Key, InputEvent::Type::Touch,       InputEvent::Type::Stick};
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].Frame, frames[i]) << i;
         EXPECT_EQ(entries[i].Event.Kind, kinds[i]) << i;
@@ -68,8 +68,7 @@ TEST(InputTimelineTest, BadEntriesAreErrorsThatNameTheFileAndTheEntry) {
         {"key without down", R"([{"frame": 1, "type": "key", "key": "Q"}])", "[0]: \"down\" must be true or false"},
         {"unknown button", R"([{"frame": 1, "type": "button", "button": "thumb", "down": true}])",
          "[0]: unknown button \"thumb\""},
-        {"coordinate not a number", R"([{"frame": 1, "type": "pointer", "x": "left"}])",
-         "[0]: \"x\" must be a number"},
+        {"coordinate not a number", R"([{"frame": 1, "type": "pointer", "x": "left"}])", "[0]: \"x\" must be a number"},
         {"coordinate beyond any screen", R"([{"frame": 1, "type": "pointer", "y": 1e300}])",
          "[0]: \"y\" must be a number between -1e6 and 1e6"},
         {"frame beyond a signed count", R"([{"frame": 18446744073709551615, "type": "stick"}])",
@@ -98,7 +97,8 @@ TEST(InputTimelineTest, PollHandsOverEachEntryOnceIncludingOnesDueEarlier) {
         {"frame": 0, "type": "key", "key": "A", "down": true},
         {"frame": 2, "type": "key", "key": "B", "down": true},
         {"frame": 4, "type": "key", "key": "C", "down": true}
-    ])", "t.json");
+    ])",
+                                                          "t.json");
     ASSERT_TRUE(timeline) << timeline.Message();
     std::vector<InputEvent> out;
     timeline->Poll(1, out);
@@ -252,7 +252,8 @@ TEST(InputReplayTest, ATimelineReplaysTheSameFramesAsTheLiveDeviceEvents) {
         {"frame": 5, "type": "key", "key": "F12", "down": true},
         {"frame": 5, "type": "key", "key": "LeftShift", "down": true},
         {"frame": 6, "type": "stick", "x": 0, "y": 1}
-    ])", "replay.json");
+    ])",
+                                                          "replay.json");
     ASSERT_TRUE(timeline) << timeline.Message();
 
     const std::vector<std::string> fromDevices = Record(live, 7);

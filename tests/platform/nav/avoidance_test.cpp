@@ -36,7 +36,8 @@ protected:
         for (int step = 0; step < steps; ++step) {
             for (size_t i = 0; i < agents.size(); ++i) {
                 const glm::vec3 toGoal = goals[i] - agents[i]->GetTransform().Position();
-                agents[i]->SetWantedVelocity(glm::length(toGoal) > 0.1f ? glm::normalize(toGoal) * 3.0f : glm::vec3(0.0f));
+                agents[i]->SetWantedVelocity(glm::length(toGoal) > 0.1f ? glm::normalize(toGoal) * 3.0f
+                                                                        : glm::vec3(0.0f));
                 deltas[i] = agents[i]->CalculateMovementDelta(kStep);
             }
             for (size_t i = 0; i < agents.size(); ++i) agents[i]->GetTransform().Translate(deltas[i]);
@@ -109,7 +110,8 @@ TEST_F(AvoidanceTest, AnAgentTurningPastADistantOneKeepsItsCourseAtAnySpeed) {
             const float off = glm::degrees(
                 std::acos(std::clamp(glm::dot(glm::normalize(velocity), glm::normalize(wanted)), -1.0f, 1.0f)));
             EXPECT_LT(off, 1.0f) << speed << " m/s, " << before << " degrees before";
-            EXPECT_NEAR(glm::length(velocity), speed, 0.02f * speed) << speed << " m/s, " << before << " degrees before";
+            EXPECT_NEAR(glm::length(velocity), speed, 0.02f * speed)
+                << speed << " m/s, " << before << " degrees before";
         }
     }
 }

@@ -37,7 +37,7 @@ TEST(PathCursorTest, StartsAtTheStartAndMeasuresWhatIsLeftOnThePlane) {
 TEST(PathCursorTest, TheClosestPointIsFoundForwardsAndBackwards) {
     struct Case {
         const char* name;
-        glm::vec3 from;   // the cursor first moves to the point nearest this
+        glm::vec3 from;  // the cursor first moves to the point nearest this
         glm::vec3 point;  // then to the one nearest this
         glm::vec3 expected;
         size_t segment;

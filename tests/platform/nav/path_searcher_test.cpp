@@ -46,7 +46,8 @@ TEST_F(PathSearcherTest, ASearchCompletesOnALaterFrameThroughEveryCallbackInOrde
         heard.push_back(path.Error ? "first: error" : "first: found");
         heardInFrame = Engine::Get().GetClock().FrameCount();
     });
-    searcher.Completed.push_back([&](Path& path) { heard.push_back("second: " + std::to_string(path.Points.size() >= 3)); });
+    searcher.Completed.push_back(
+        [&](Path& path) { heard.push_back("second: " + std::to_string(path.Points.size() >= 3)); });
     RunFrames(1);
     ASSERT_NE(requester.AskedInFrame, 0);
     EXPECT_TRUE(heard.empty()) << "not in the frame that asked";

@@ -30,7 +30,8 @@ TEST_F(CollisionMatrixTest, EveryPairCollidesUntilDataTurnsPairsOff) {
     EXPECT_EQ(CollisionMatrix::MaskFor(10).Value, ~0u);
 
     const Status loaded = CollisionMatrix::Load(_folder.Write(
-        "layers.json", R"({"layers": {"8": "Obstacle"}, "ignoreCollisions": [["Bullet", "Bullet"], ["Tank", "Bullet"]]})"));
+        "layers.json",
+        R"({"layers": {"8": "Obstacle"}, "ignoreCollisions": [["Bullet", "Bullet"], ["Tank", "Bullet"]]})"));
     ASSERT_TRUE(loaded) << loaded.Message();
     EXPECT_FALSE(CollisionMatrix::Collides(10, 10));
     EXPECT_FALSE(CollisionMatrix::Collides(9, 10));

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/scene_loader.h"
-#include "platform/physics/physics_fixture.h"
 #include "platform/data/template_library.h"
+#include "platform/physics/physics_fixture.h"
 
 namespace tank::testing {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/core/vector_rules.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/world.h"
 #include "platform/physics/physics_fixture.h"
+#include "platform/scene/world.h"
 
 namespace tank::testing {
 namespace {
@@ -52,6 +52,7 @@ constexpr auto kInclude = Physics::Triggers::Include;
 
 TEST_F(QueryTest, RaycastFindsTheNearestColliderTheMaskAndTriggerChoiceAllow) {
     const LayerMask tanks = Layers::GetMask({"Tank"});
+    // clang-format off
     const CastCase cases[] = {
         {"wall face on", {0, 0, 0}, {0, 0, 1}, 100, kAll, kIgnore, "Wall", {0, 0, 9.5f}, {0, 0, -1}, 9.5f},
         {"trigger counted", {0, 0, 0}, {0, 0, 1}, 100, kAll, kInclude, "Zone", {0, 0, 4.5f}, {0, 0, -1}, 4.5f},
@@ -68,6 +69,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestColliderTheMaskAndTriggerChoiceAllow) {
         {"wall end face", {20, 0, 10}, {-1, 0, 0}, 100, kAll, kIgnore, "Wall", {5, 0, 10}, {1, 0, 0}, 15.0f},
         {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, kAll, kIgnore, "nothing", {}, {}, 0},
     };
+    // clang-format on
     for (const CastCase& c : cases) {
         SCOPED_TRACE(c.name);
         RaycastHit hit;
@@ -89,6 +91,7 @@ TEST_F(QueryTest, LinecastStopsAtTheEndOfTheSegment) {
 }
 
 TEST_F(QueryTest, SphereCastReportsHowFarTheSphereTravelled) {
+    // clang-format off
     const CastCase cases[] = {
         {"wall face on", {0, 0, 0}, {0, 0, 1}, 100, kAll, kIgnore, "Wall", {0, 0, 9.5f}, {0, 0, -1}, 9.0f},
         {"grazes the tank", {3.6f, 0, -5}, {0, 0, 1}, 100, kAll, kIgnore, "Tank", {}, {}, 0},
@@ -101,6 +104,7 @@ TEST_F(QueryTest, SphereCastReportsHowFarTheSphereTravelled) {
          {0.6f, 0, -0.8f}, 9.1f},
         {"clears the wall's edge", {5.6f, 0, 0}, {0, 0, 1}, 100, kAll, kIgnore, "nothing", {}, {}, 0},
     };
+    // clang-format on
     for (const CastCase& c : cases) {
         SCOPED_TRACE(c.name);
         RaycastHit hit;
@@ -212,6 +216,7 @@ TEST_F(QueryTest, ClosestPointIsOnTheSurfaceOrThePointItselfWhenInside) {
         glm::vec3 point;
         glm::vec3 expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"box, outside a face", _wall, {0, 0, 0}, {0, 0, 9.5f}},
         {"box, outside a corner", _wall, {8, 3, 12}, {5, 1, 10.5f}},
@@ -221,6 +226,7 @@ TEST_F(QueryTest, ClosestPointIsOnTheSurfaceOrThePointItselfWhenInside) {
         {"capsule side", &capsule, {-5, 0.5f, 0}, {-9.5f, 0.5f, 0}},
         {"capsule cap", &capsule, {-10, 5, 0}, {-10, 1.5f, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(glm::length(c.collider->ClosestPoint(c.point) - c.expected), 0.0f, kTolerance);

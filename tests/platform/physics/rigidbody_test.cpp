@@ -6,8 +6,8 @@
 
 #include "platform/core/vector_rules.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/world.h"
 #include "platform/physics/physics_fixture.h"
+#include "platform/scene/world.h"
 
 namespace tank::testing {
 namespace {
@@ -48,7 +48,12 @@ TEST_F(RigidbodyTest, MotionFollowsVelocityDragGravityAndOneStepForces) {
     const float dt = Clock::kFixedStepSeconds;
     const Case cases[] = {
         {"coasts without drag", false, 0.0f, {2, 0, 0}, {}, 50, {2, 0, 0}},
-        {"drag keeps 1/(1 + drag dt) per step", false, 1.0f, {2, 0, 0}, {}, 50,
+        {"drag keeps 1/(1 + drag dt) per step",
+         false,
+         1.0f,
+         {2, 0, 0},
+         {},
+         50,
          {2.0f / std::pow(1.0f + dt, 50.0f), 0, 0}},
         {"gravity accelerates", true, 0.0f, {}, {}, 50, {0, -9.81f, 0}},
         {"a force acts for one step only", false, 0.0f, {}, {0, 0, 100}, 10, {0, 0, 100 * dt / 2.0f}},

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/physics/physics.h"
-#include "platform/scene/world.h"
 #include "platform/physics/physics_fixture.h"
+#include "platform/scene/world.h"
 
 namespace tank::testing {
 namespace {
@@ -83,14 +83,18 @@ TEST_F(TriggerTest, LeavingTheWorldWhileInsideBringsTheExitAndComingBackEntersAg
     struct Case {
         const char* name;
         void (*leave)(GameObject& ball);
-        Events expected;               // heard when the ball leaves, within that frame
+        Events expected;  // heard when the ball leaves, within that frame
         void (*comeBack)(GameObject& ball);  // nullptr when it cannot
     };
     const Case cases[] = {
-        {"deactivated", [](GameObject& ball) { ball.SetActive(false); }, {"Zone exit Ball", "Ball exit Zone"},
+        {"deactivated",
+         [](GameObject& ball) { ball.SetActive(false); },
+         {"Zone exit Ball", "Ball exit Zone"},
          [](GameObject& ball) { ball.SetActive(true); }},
-        {"collider disabled", [](GameObject& ball) { ball.GetComponent<Collider>()->SetEnabled(false); },
-         {"Zone exit Ball", "Ball exit Zone"}, [](GameObject& ball) { ball.GetComponent<Collider>()->SetEnabled(true); }},
+        {"collider disabled",
+         [](GameObject& ball) { ball.GetComponent<Collider>()->SetEnabled(false); },
+         {"Zone exit Ball", "Ball exit Zone"},
+         [](GameObject& ball) { ball.GetComponent<Collider>()->SetEnabled(true); }},
         // A destroyed object's own components are on their way out and hear nothing.
         {"destroyed", [](GameObject& ball) { Destroy(ball); }, {"Zone exit Ball"}, nullptr},
     };

@@ -8,6 +8,7 @@
 
 #include "platform/data/probe_component.h"
 #include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
 #include "platform/pool/object_pool.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_graph.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/world.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
-#include "platform/data/template_library.h"
 
 namespace tank::testing {
 namespace {
@@ -207,7 +207,8 @@ TEST_F(ObjectPoolTest, ATemplatePoolCopiesThePrototypeWithItsFields) {
 TEST_F(ObjectPoolTest, APoolFromDataFillsWhenItWakes) {
     Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(R"({"objects": [{"name": "Gun",
         "components": [{"type": "ObjectPool", "fields": {"_template": "Bullet", "_size": 4, "_canGrow": false,
-        "_container": "Gun/Magazine"}}], "children": [{"name": "Magazine"}]}]})"), "test.json", TemplateLibrary::Current());
+        "_container": "Gun/Magazine"}}], "children": [{"name": "Magazine"}]}]})"),
+                                                         "test.json", TemplateLibrary::Current());
     ASSERT_TRUE(loaded) << loaded.Message();
     GameObject& gun = SceneGraph::AttachRoot(std::move(loaded->Roots[0]), engine().Scenes().ActiveScene());
     SceneGraph::Awaken(gun);

@@ -1,8 +1,8 @@
 // Which camera is the main one, and how screen pixels and world points map onto each other.
 #include "platform/render/camera.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "platform/core/vector_rules.h"
 #include "platform/render/screen.h"

@@ -21,8 +21,8 @@ namespace tank::testing {
 namespace {
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-    EXPECT_LT(glm::length(actual - expected), 1e-4f) << what << ": (" << actual.x << ", " << actual.y << ", "
-                                                     << actual.z << ")";
+    EXPECT_LT(glm::length(actual - expected), 1e-4f)
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 class LineRendererTest : public EngineTest {
@@ -32,9 +32,7 @@ protected:
         _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
         GameObject::Create("Cam").AddComponent<Camera>().GetTransform().SetPosition({0, 10, -10});
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
     LineRenderer& MakeLine(bool worldSpace) {
         GameObject& object = GameObject::Create(worldSpace ? "World" : "Local");
         object.GetTransform().SetPosition({1, 0, 2});

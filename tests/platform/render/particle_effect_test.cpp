@@ -14,8 +14,8 @@
 #include "platform/data/template_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_presets.h"
-#include "platform/render/test_presets.h"
 #include "platform/render/renderer.h"
+#include "platform/render/test_presets.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -306,7 +306,8 @@ class ParticleEffectDataTest : public RenderAssetsTest {
 protected:
     const ParticleEffect* Load(const std::string& settings) {
         Assets.Write("scenes/Fx.json", R"({"objects": [{"name": "Fx", "components": [{"type": "ParticleEffect",
-            "fields": {"_playOnAwake": false, "_settings": )" + settings + "}}]}]}");
+            "fields": {"_playOnAwake": false, "_settings": )" +
+                                           settings + "}}]}]}");
         Start("\"Fx\"");
         if (!engine().Scenes().LoadScene("Fx")) return nullptr;
         const GameObject* object = FindByName("Fx");

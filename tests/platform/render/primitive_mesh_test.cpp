@@ -1,8 +1,8 @@
 // The built-in meshes: well formed, wound outward, with unit normals and their documented sizes.
 #include "platform/render/primitive_mesh.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The sun's shadow box holds everything the camera sees up to the shadow distance, for any light direction.
 #include "platform/render/shadow_fit.h"
 
+#include <gtest/gtest.h>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 

@@ -42,8 +42,9 @@ ParticleSettings Chunks() {
     return s;
 }
 
-const ParticlePresets::Registration kTestPresets({
-    {TestPresets::kSpecks, Specks()}, {TestPresets::kPuff, Puff()}, {TestPresets::kChunks, Chunks()}});
+const ParticlePresets::Registration kTestPresets({{TestPresets::kSpecks, Specks()},
+                                                  {TestPresets::kPuff, Puff()},
+                                                  {TestPresets::kChunks, Chunks()}});
 
 }  // namespace
 }  // namespace tank::testing

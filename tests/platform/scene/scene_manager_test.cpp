@@ -128,7 +128,7 @@ TEST_F(SceneManagerTest, FindSkipsInactiveObjectsUnlessAsked) {
     FindObjectsOfType<Probe>(active);
     FindObjectsOfType<Probe>(all, true);
     EXPECT_EQ(active.size(), 3u);  // manager, turret, muzzle
-    EXPECT_EQ(all.size(), 4u);     // and the sleeper
+    EXPECT_EQ(all.size(), 4u);  // and the sleeper
     EXPECT_EQ(FindWithTag("Global"), FindByName("Manager"));
     EXPECT_EQ(FindByName("Sleeper"), nullptr);
     EXPECT_EQ(FindObjectOfType<Probe>(), FindByName("Manager")->GetComponent<Probe>());

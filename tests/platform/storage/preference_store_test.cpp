@@ -78,7 +78,8 @@ TEST_F(PreferenceStoreTest, ADamagedStoreIsKeptAsideUnderANewNameAndAFreshOneSta
              out.seekp(3 * 4096);
              out << std::string(4096, '\x55');
          }},
-        {"not a database at all", [&] { folder.Write("prefs.sqlite3", "this is not a database file, just some text"); }},
+        {"not a database at all",
+         [&] { folder.Write("prefs.sqlite3", "this is not a database file, just some text"); }},
     };
     int kept = 0;
     for (const Case& c : cases) {

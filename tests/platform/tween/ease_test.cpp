@@ -108,8 +108,7 @@ TEST(Ease, OutMirrorsInAndInOutIsSymmetricAboutTheMidpointAcrossTheWholeRange) {
         for (int i = 1; i < 64; ++i) {
             const float t = static_cast<float>(i) / 64.0f;
             EXPECT_NEAR(Evaluate(family.Out, t), 1.0f - Evaluate(family.In, 1.0f - t), kTolerance) << "t=" << t;
-            EXPECT_NEAR(Evaluate(family.InOut, t), 1.0f - Evaluate(family.InOut, 1.0f - t), kTolerance)
-                << "t=" << t;
+            EXPECT_NEAR(Evaluate(family.InOut, t), 1.0f - Evaluate(family.InOut, 1.0f - t), kTolerance) << "t=" << t;
         }
     }
 }

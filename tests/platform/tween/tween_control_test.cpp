@@ -4,9 +4,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
+#include "platform/tween/tween_fixture.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/tweens.h"
-#include "platform/tween/tween_fixture.h"
 
 namespace tank::testing {
 namespace {
@@ -29,10 +29,10 @@ TEST_F(TweenTest, KillingWithoutCompletingRunsNoCompletionWhileCompletingJumpsTo
         SCOPED_TRACE(c.Name);
         Transform& transform = MakeObject("Target");
         int completions = 0;
-        Tween tween = Tweens::LocalMoveX(transform, 8.0f, 1.0f)
-                          .SetEase(EaseType::Linear)
-                          .SetDelay(c.Delay)
-                          .OnComplete([&] { ++completions; });
+        Tween tween =
+            Tweens::LocalMoveX(transform, 8.0f, 1.0f).SetEase(EaseType::Linear).SetDelay(c.Delay).OnComplete([&] {
+                ++completions;
+            });
         RunQuarters(1);
         tween.Kill(c.Complete);
         EXPECT_FALSE(tween.IsActive());
@@ -99,9 +99,8 @@ TEST_F(TweenTest, TweensOnAnObjectDestroyedMidWayEndWithoutTouchingIt) {
                      .SetEase(EaseType::Linear)
                      .OnUpdate([&] { ++moveSteps; })
                      .OnComplete([&] { ++completions; });
-    Tween linked = Tweens::Float(0.0f, 1.0f, 1.0f, linkedValues.Recorder()).SetLink(crate).OnComplete([&] {
-        ++completions;
-    });
+    Tween linked =
+        Tweens::Float(0.0f, 1.0f, 1.0f, linkedValues.Recorder()).SetLink(crate).OnComplete([&] { ++completions; });
     RunQuarters(2);
     ASSERT_EQ(crate.GetTransform().LocalPosition().x, 4.0f);
 

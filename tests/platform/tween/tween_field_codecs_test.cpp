@@ -9,8 +9,8 @@
 
 #include "platform/data/component_registration.h"
 #include "platform/data/scene_loader.h"
-#include "support/engine_fixture.h"
 #include "platform/data/template_library.h"
+#include "support/engine_fixture.h"
 
 namespace tank::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/scene/world.h"
-#include "platform/tween/tweens.h"
 #include "platform/tween/tween_fixture.h"
+#include "platform/tween/tweens.h"
 #include "support/log_capture.h"
 
 namespace tank::testing {
@@ -46,9 +46,9 @@ TEST_F(TweenSequenceTest, StepsPlayWhereAppendJoinIntervalAndCallbackPutThem) {
         int Completions;
     };
     const Row rows[] = {
-        {0.25f, 1.0f, 1, 0, 0}, {0.5f, 2.0f, 2, 0, 0},  {0.75f, 3.0f, 3, 0, 0}, {1.0f, 4.0f, 4, 0, 0},
-        {1.25f, 4.0f, 5, 0, 0}, {1.5f, 4.0f, 5, 1, 0},  {1.75f, 3.0f, 5, 1, 0}, {2.0f, 2.0f, 5, 1, 0},
-        {2.25f, 1.0f, 5, 1, 0}, {2.5f, 0.0f, 5, 1, 1},  {2.75f, 0.0f, 5, 1, 1},
+        {0.25f, 1.0f, 1, 0, 0}, {0.5f, 2.0f, 2, 0, 0}, {0.75f, 3.0f, 3, 0, 0}, {1.0f, 4.0f, 4, 0, 0},
+        {1.25f, 4.0f, 5, 0, 0}, {1.5f, 4.0f, 5, 1, 0}, {1.75f, 3.0f, 5, 1, 0}, {2.0f, 2.0f, 5, 1, 0},
+        {2.25f, 1.0f, 5, 1, 0}, {2.5f, 0.0f, 5, 1, 1}, {2.75f, 0.0f, 5, 1, 1},
     };
     TweenSequence sequence = MakeTimeline();
     for (const Row& row : rows) {

@@ -7,8 +7,8 @@
 
 #include "platform/core/vector_rules.h"
 #include "platform/tween/animation_curve.h"
-#include "platform/tween/tweens.h"
 #include "platform/tween/tween_fixture.h"
+#include "platform/tween/tweens.h"
 
 namespace tank::testing {
 namespace {
@@ -24,9 +24,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::s
 TEST_F(TweenTest, AFloatTweenPublishesEveryStepAndEndsExactlyOnItsEndValue) {
     Published published;
     int completions = 0;
-    Tween tween = Tweens::Float(0.1f, 0.7f, 1.0f, published.Recorder())
-                      .SetEase(EaseType::Linear)
-                      .OnComplete([&] { ++completions; });
+    Tween tween = Tweens::Float(0.1f, 0.7f, 1.0f, published.Recorder()).SetEase(EaseType::Linear).OnComplete([&] {
+        ++completions;
+    });
     RunQuarters(6);
     ASSERT_EQ(published.Values.size(), 4u);
     EXPECT_FLOAT_EQ(published.Values[0], 0.25f);
@@ -203,9 +203,15 @@ TEST_F(TweenTest, ASpeedBasedTweenLastsItsDistanceOverItsSpeed) {
     };
     const Case cases[] = {
         {"10 units at 5 per second",
-         [](Transform& t, Published&) { return Tweens::Move(t, {0.0f, 0.0f, 10.0f}, 5.0f); }, 2.0f},
+         [](Transform& t, Published&) {
+             return Tweens::Move(t, {0.0f, 0.0f, 10.0f}, 5.0f);
+         },
+         2.0f},
         {"90 degrees at 180 per second",
-         [](Transform& t, Published&) { return Tweens::LocalRotate(t, {0.0f, 90.0f, 0.0f}, 180.0f); }, 0.5f},
+         [](Transform& t, Published&) {
+             return Tweens::LocalRotate(t, {0.0f, 90.0f, 0.0f}, 180.0f);
+         },
+         0.5f},
         {"a float 3 down at 1 per second",
          [](Transform&, Published& p) { return Tweens::Float(0.0f, -3.0f, 1.0f, p.Recorder()); }, 3.0f},
     };

@@ -35,7 +35,8 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionPlaceTheRectangleInItsParen
     };
     GameObject& canvas = MakeCanvas();
     for (const Row& row : rows) {
-        ui::RectTransform& rect = *MakeUi(row.Name, canvas, row.SizeDelta, row.Position).GetComponent<ui::RectTransform>();
+        ui::RectTransform& rect =
+            *MakeUi(row.Name, canvas, row.SizeDelta, row.Position).GetComponent<ui::RectTransform>();
         rect.SetAnchors(row.AnchorMin, row.AnchorMax);
         rect.SetPivot(row.Pivot);
         const ui::UiRect world = rect.WorldRect();
@@ -127,7 +128,8 @@ TEST_F(RectTransformTest, ACanvasMatchingHeightKeepsItsReferenceHeightAndAnchors
     canvas.SetReferenceResolution({1080, 1920});
     canvas.SetMatchWidthOrHeight(1.0f);
     ExpectNear(canvas.Size(), {1280.0f / 0.375f, 1920}, "canvas units");
-    ui::RectTransform& corner = *MakeUi("Corner", canvasObject, {200, 200}, {0, 0}, {1, 1}).GetComponent<ui::RectTransform>();
+    ui::RectTransform& corner =
+        *MakeUi("Corner", canvasObject, {200, 200}, {0, 0}, {1, 1}).GetComponent<ui::RectTransform>();
     corner.SetPivot({1, 1});
     ExpectNear(corner.WorldRect().Min, {1280 - 75, 720 - 75}, "min");
     ExpectNear(corner.WorldRect().Max, {1280, 720}, "max");

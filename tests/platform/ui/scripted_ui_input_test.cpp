@@ -56,7 +56,8 @@ TEST_F(ScriptedUiInputTest, ATargetedClickLandsOnTheObjectWhereverItIsWhenPlayed
 
 TEST_F(ScriptedUiInputTest, AnEventAimedAtNothingIsDroppedWithAWarning) {
     LogCapture log;
-    Play(R"([{"frame": 1, "type": "pointer", "target": "Canvas/Missing"}, {"frame": 1, "type": "pointer", "x": 5, "y": 6}])");
+    Play(
+        R"([{"frame": 1, "type": "pointer", "target": "Canvas/Missing"}, {"frame": 1, "type": "pointer", "x": 5, "y": 6}])");
     RunFrames(1);
     EXPECT_EQ(Input::Get().PointerPosition(), glm::vec2(5, 6));
     EXPECT_EQ(log.Count("no object at \"Canvas/Missing\""), 1);
@@ -84,7 +85,8 @@ TEST(InputTimelineTargetTest, BadTargetsAndTextAreErrorsNamingTheEntry) {
     };
     const Row rows[] = {
         {R"([{"frame": 1, "type": "pointer", "target": "A", "x": 3}])", "[0]: give either \"target\" or x, y"},
-        {R"([{"frame": 1, "type": "touch", "id": 1, "phase": "began", "target": ""}])", "\"target\" must be an object path"},
+        {R"([{"frame": 1, "type": "touch", "id": 1, "phase": "began", "target": ""}])",
+         "\"target\" must be an object path"},
         {R"([{"frame": 1, "type": "text", "text": ""}])", "\"text\" must be a non-empty string"},
         {R"([{"frame": 1, "type": "focus"}])", "\"focused\" must be true or false"},
     };

@@ -42,7 +42,8 @@ TEST(SpriteAtlasTest, EveryPictureHasInkInsideItsOwnCellAndLeavesTheCellsEdgeCle
         EXPECT_TRUE(corners.insert({cell.Left(), cell.Top()}).second) << "shares a cell";
         long edge = 0;
         for (int i = 0; i < cell.Size(); ++i)
-            edge += cell.Alpha(i, 0) + cell.Alpha(i, cell.Size() - 1) + cell.Alpha(0, i) + cell.Alpha(cell.Size() - 1, i);
+            edge +=
+                cell.Alpha(i, 0) + cell.Alpha(i, cell.Size() - 1) + cell.Alpha(0, i) + cell.Alpha(cell.Size() - 1, i);
         // An eighth of the cell at least, so a picture that failed to draw or drew a speck shows.
         EXPECT_GT(cell.Ink(), 255L * cell.Size() * cell.Size() / 8);
         // Filtering at the cell's edge would otherwise bleed into the neighbours.

@@ -76,7 +76,8 @@ TEST_F(TouchDetectorTest, MouseAndTouchGesturesGoThroughTheirPhasesFrameByFrame)
           {{TouchEvent(4, P::Ended, {320, 310})}, P::Ended},
           {{}, std::nullopt}}},
         {"a finger the system takes away",
-         {{{TouchEvent(5, P::Began, {300, 300})}, P::Began}, {{TouchEvent(5, P::Cancelled, {300, 300})}, P::Cancelled}}},
+         {{{TouchEvent(5, P::Began, {300, 300})}, P::Began},
+          {{TouchEvent(5, P::Cancelled, {300, 300})}, P::Cancelled}}},
     };
     for (const Row& row : rows) {
         GameObject& object = GameObject::Create(row.Name);

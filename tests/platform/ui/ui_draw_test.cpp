@@ -38,8 +38,7 @@ TEST_F(UiDrawTest, CanvasesDrawBySortOrderAndObjectsInHierarchyOrderLaterSibling
     const OverlayDrawList& list = Build();
     ASSERT_EQ(list.Vertices.size(), 4u * 6u);
     const glm::u8vec4 expected[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 0, 255}, {0, 0, 255, 255}};
-    for (size_t quad = 0; quad < 4; ++quad)
-        EXPECT_EQ(list.Vertices[quad * 6].Color, expected[quad]) << quad;
+    for (size_t quad = 0; quad < 4; ++quad) EXPECT_EQ(list.Vertices[quad * 6].Color, expected[quad]) << quad;
     // All from the sprite atlas: one batch.
     EXPECT_EQ(list.Batches.size(), 1u);
     EXPECT_EQ(list.Size, Screen::kHeadlessSize);

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
 #include "platform/input/input.h"
+#include "platform/input/scripted_source.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_graph.h"
@@ -20,8 +22,6 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
 #include "support/engine_fixture.h"
-#include "platform/input/scripted_source.h"
-#include "platform/data/template_library.h"
 
 namespace tank::testing {
 
@@ -36,9 +36,7 @@ protected:
         _input->AddSource(Script);
         _ui = &ui::UiSystem::Start(engine());
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
     ui::UiSystem& uiSystem() { return *_ui; }
 
     GameObject& MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {
@@ -62,7 +60,8 @@ protected:
     }
     /// Loads scene JSON into the active scene and wakes it up; the first root, or nullptr when the JSON is bad.
     GameObject* Load(const std::string& text) {
-        Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", TemplateLibrary::Current());
+        Result<LoadedObjects> loaded =
+            SceneLoader::LoadJson(nlohmann::json::parse(text), "test.json", TemplateLibrary::Current());
         if (!loaded) {
             ADD_FAILURE() << loaded.Message();
             return nullptr;

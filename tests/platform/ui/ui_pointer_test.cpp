@@ -144,7 +144,8 @@ TEST_F(UiPointerTest, ButtonBindingsFromSceneDataCallMethodsByNameOnTheirTargets
     GameObject& canvas = *loaded;
     GameObject& popup = canvas.GetTransform().Find("Popup")->GetGameObject();
     int otherClicks = 0;
-    canvas.GetTransform().Find("Other")->GetGameObject().GetComponent<ui::Button>()->AddListener([&] { ++otherClicks; });
+    canvas.GetTransform().Find("Other")->GetGameObject().GetComponent<ui::Button>()->AddListener(
+        [&] { ++otherClicks; });
     ASSERT_TRUE(popup.ActiveSelf());
 
     Click(NextFrame(), {640, 360});

@@ -50,10 +50,12 @@ GlBackend::GlBackend(Window& window, GlProgram lit, GlProgram shadow, GlProgram 
       _shadow(std::move(shadow)),
       _upscale(std::move(upscale)),
       _overlay(std::move(overlay)) {
-    _litUniforms = {_lit.Uniform("uModel"),      _lit.Uniform("uNormalMatrix"), _lit.Uniform("uViewProjection"),
-                    _lit.Uniform("uShadowViewProjection"), _lit.Uniform("uNormalOffset"),
-                    _lit.Uniform("uBaseColor"),  _lit.Uniform("uAmbient"),      _lit.Uniform("uLightColor"),
-                    _lit.Uniform("uToLight"),    _lit.Uniform("uShadows"),      _lit.Uniform("uShadowMap")};
+    _litUniforms = {_lit.Uniform("uModel"),          _lit.Uniform("uNormalMatrix"),
+                    _lit.Uniform("uViewProjection"), _lit.Uniform("uShadowViewProjection"),
+                    _lit.Uniform("uNormalOffset"),   _lit.Uniform("uBaseColor"),
+                    _lit.Uniform("uAmbient"),        _lit.Uniform("uLightColor"),
+                    _lit.Uniform("uToLight"),        _lit.Uniform("uShadows"),
+                    _lit.Uniform("uShadowMap")};
     _shadowUniforms = {_shadow.Uniform("uModel"), _shadow.Uniform("uShadowViewProjection")};
     _upscaleScene = _upscale.Uniform("uScene");
     _meshes.reserve(static_cast<size_t>(Primitive::Count));

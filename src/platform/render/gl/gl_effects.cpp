@@ -28,9 +28,11 @@ GlEffects::GlEffects(GlProgram program) : _program(std::move(program)) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(offsetof(EffectVertex, Position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(EffectVertex, Color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(EffectVertex, Color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(EffectVertex, Corner)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(EffectVertex, Corner)));
     glBindVertexArray(0);
 }
 

@@ -27,7 +27,8 @@ GlOverlay::GlOverlay(GlProgram program) : _program(std::move(program)) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(offsetof(OverlayVertex, Position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(OverlayVertex, Uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(OverlayVertex, Uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
                           reinterpret_cast<const void*>(offsetof(OverlayVertex, Color)));
@@ -71,8 +72,8 @@ void GlOverlay::Bind(const OverlayTexture& texture) {
     const bool alpha = texture.PixelFormat == OverlayTexture::Format::Alpha;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Texture rows run top down like the coordinates the overlay uses, so nothing is flipped.
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.Width, texture.Height, 0,
-                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.Width, texture.Height, 0, alpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.Pixels.data());
 }
 
 void GlOverlay::Draw(const OverlayDrawList& list) {

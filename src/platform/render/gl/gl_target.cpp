@@ -57,8 +57,8 @@ Status GlTarget::Resize(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status == GL_FRAMEBUFFER_COMPLETE) return Status::Success();
     Release();
-    return Error{"framebuffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                 " is incomplete (status " + std::to_string(status) + ")"};
+    return Error{"framebuffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) + " is incomplete (status " +
+                 std::to_string(status) + ")"};
 }
 
 void GlTarget::BindForDrawing() const {

@@ -10,8 +10,8 @@ class GlTarget {
 public:
     enum class Kind {
         HdrColourAndDepth,  // the 3D view: 16-bit float colour, depth
-        Colour,             // the composed window image: 8-bit RGBA
-        ShadowDepth,        // a depth texture sampled with comparison
+        Colour,  // the composed window image: 8-bit RGBA
+        ShadowDepth,  // a depth texture sampled with comparison
     };
 
     explicit GlTarget(Kind kind) : _kind(kind) {}

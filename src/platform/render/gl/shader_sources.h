@@ -107,7 +107,6 @@ out vec4 outColor;
 void main() { outColor = vColor * texture(uTexture, vUv); }
 )";
 
-
 // Lines and particles: unlit, premultiplied colour, soft round quads.
 inline constexpr const char* kEffectVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
