@@ -3,6 +3,8 @@
 // window) is measured by timing `tankgame --headless` itself.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "game/data/player_data.h"
@@ -21,11 +23,16 @@ using namespace tank;
 void BM_GameSceneThenFirstLevelFirstFrames(benchmark::State& state) {
     Log::SetLevel(Log::Level::Error);
     const std::filesystem::path assets = TANK_BENCH_ASSETS_DIR;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tank-bench-cold-start";
-    (void)PersistentData::SetFolder(data);
-    (void)Preferences::OpenIn(data);
-    (void)Layers::Load(assets / "layers.json");
+    // A folder of this run's own: two benchmark runs side by side must not remove each other's store.
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("tank-bench-cold-start-" + std::to_string(getpid()));
     Result<BuildList> buildList = BuildList::Load(assets / "build_list.json");
+    for (const Status& ready : {PersistentData::SetFolder(data), Preferences::OpenIn(data),
+                                Layers::Load(assets / "layers.json"), buildList ? Status{} : Error{buildList.Message()}})
+        if (!ready) {
+            state.SkipWithError(ready.Message().c_str());
+            return;
+        }
     for (auto _ : state) {
         Engine engine({assets, 1});
         engine.Scenes().SetBuildList(*buildList);
