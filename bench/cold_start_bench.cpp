@@ -27,8 +27,9 @@ void BM_GameSceneThenFirstLevelFirstFrames(benchmark::State& state) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("tank-bench-cold-start-" + std::to_string(getpid()));
     Result<BuildList> buildList = BuildList::Load(assets / "build_list.json");
-    for (const Status& ready : {PersistentData::SetFolder(data), Preferences::OpenIn(data),
-                                Layers::Load(assets / "layers.json"), buildList ? Status{} : Error{buildList.Message()}})
+    for (const Status& ready :
+         {PersistentData::SetFolder(data), Preferences::OpenIn(data), Layers::Load(assets / "layers.json"),
+          buildList ? Status{} : Error{buildList.Message()}})
         if (!ready) {
             state.SkipWithError(ready.Message().c_str());
             return;

@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 
@@ -31,11 +32,19 @@ Engine::Engine(Settings settings) : _settings(std::move(settings)) {
     _scenes = std::make_unique<SceneManager>(_settings.AssetsDir);
 }
 
+size_t Engine::NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 Engine::~Engine() {
     NotifyApplicationQuit();
     _scenes->CloseAll();
     _scenes.reset();
-    while (!_services.empty()) _services.pop_back();
+    while (!_services.empty()) {
+        _bySlot[_services.back().Slot] = nullptr;
+        _services.pop_back();
+    }
     _routines.reset();
     _invokes.reset();
     g_current = nullptr;

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -72,21 +71,25 @@ public:
     /// have closed, the newest first, so a fresh engine starts with none.
     template <class T>
     T* Find() const {
-        for (const Service& service : _services)
-            if (service.Type == std::type_index(typeid(T))) return static_cast<T*>(service.Object.get());
-        return nullptr;
+        const size_t slot = ServiceSlot<T>();
+        return slot < _bySlot.size() ? static_cast<T*>(_bySlot[slot]) : nullptr;
     }
     /// Takes `service` over; one of each type (a second replaces the first).
     template <class T>
     T& Add(std::unique_ptr<T> service) {
         T& added = *service;
         Remove<T>();
-        _services.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service))});
+        const size_t slot = ServiceSlot<T>();
+        _services.push_back({slot, std::shared_ptr<void>(std::move(service))});
+        if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
+        _bySlot[slot] = &added;
         return added;
     }
     template <class T>
     void Remove() {
-        std::erase_if(_services, [](const Service& service) { return service.Type == std::type_index(typeid(T)); });
+        const size_t slot = ServiceSlot<T>();
+        if (slot < _bySlot.size()) _bySlot[slot] = nullptr;
+        std::erase_if(_services, [slot](const Service& service) { return service.Slot == slot; });
     }
 
     /// Asks the runner to stop after the current frame.
@@ -115,11 +118,20 @@ private:
         std::shared_ptr<PhaseHook> Run;  // shared, so a frame can hold it without copying the function
     };
     std::vector<Hook> _hooks;
+    // Services are found often (the physics world on every cast), so each type gets a small slot number of its
+    // own the first time it is asked for, and finding one is an index.
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
     struct Service {
-        std::type_index Type;
+        size_t Slot;
         std::shared_ptr<void> Object;  // keeps the deleter of its own type
     };
-    std::vector<Service> _services;
+    std::vector<Service> _services;  // in the order added, for going newest first
+    std::vector<void*> _bySlot;
     int _nextHookId = 1;
     bool _quitRequested = false;
     bool _quitting = false;
