@@ -71,7 +71,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     std::string windowSize;
     cli.add_option("--window-size", windowSize, "Window size as WxH in screen points (default 1280x720)")
         ->check(CLI::Validator(
-            [](std::string& value) { return ParseWindowSize(value) ? std::string() : "expected WxH, e.g. 1024x768"; },
+            [](std::string& value) {
+                return ParseWindowSize(value)
+                           ? std::string()
+                           : "expected WxH, each side a whole number from " + std::to_string(kSmallestWindowSide) +
+                                 " to " + std::to_string(kLargestWindowSide) + ", got " + value;
+            },
             "WxH"))
         ->excludes(headless);
     try {

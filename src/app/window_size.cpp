@@ -4,13 +4,11 @@
 
 namespace tank::app {
 namespace {
-constexpr int kSmallest = 64;
-constexpr int kLargest = 16384;
 
 bool ReadSide(std::string_view text, int& side) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, side);
-    return error == std::errc() && stop == end && side >= kSmallest && side <= kLargest;
+    return error == std::errc() && stop == end && side >= kSmallestWindowSide && side <= kLargestWindowSide;
 }
 }  // namespace
 

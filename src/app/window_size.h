@@ -7,7 +7,12 @@
 
 namespace tank::app {
 
-/// "1024x768" → (1024, 768); nothing unless both sides are whole numbers from 64 to 16384.
+/// Limits of each side, screen points.
+inline constexpr int kSmallestWindowSide = 64;
+inline constexpr int kLargestWindowSide = 16384;
+
+/// "1024x768" → (1024, 768); nothing unless both sides are whole numbers from kSmallestWindowSide to
+/// kLargestWindowSide.
 std::optional<glm::ivec2> ParseWindowSize(std::string_view value);
 
 }  // namespace tank::app
