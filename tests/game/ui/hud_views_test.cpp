@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "game/ui/tank_input_ui.h"
 #include "game_ui_fixture.h"
 #include "platform/core/vector_rules.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/template_library.h"
+#include "platform/scene/scene_graph.h"
 #include "platform/storage/preference_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -46,6 +50,24 @@ TEST_F(HudViewsTest, AReadyLevelShowsItsCaptionItsEnemiesIconsInRoomOrderAndTheC
     levels->curLevel = 2;
     dynamic_cast<LevelInfoUi&>(*views->LevelInfoUi()).UpdateInfo();
     EXPECT_EQ(TextAt("Canvas/LevelInfo/Caption"), "关卡3");
+}
+
+TEST_F(HudViewsTest, WithFewerImagesThanEnemiesOnlyTheFirstIconsShow) {
+    Result<LoadedObjects> loaded = SceneLoader::LoadJson(nlohmann::json::parse(R"({"objects": [
+        {"name": "Info", "components": [{"type": "RectTransform"},
+            {"type": "LevelInfoUi", "fields": {"_tankImages": ["Info/A", "Info/B"]}}],
+         "children": [{"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+                      {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})"),
+                                                         "info.json", TemplateLibrary::Current());
+    ASSERT_TRUE(loaded) << loaded.Message();
+    GameObject& info = SceneGraph::AttachRoot(std::move(loaded->Roots.front()), engine->Scenes().ActiveScene());
+    SceneGraph::Awaken(info);
+    info.GetComponent<LevelInfoUi>()->UpdateInfo();
+    for (const char* image : {"A", "B"}) {
+        const GameObject& shown = info.GetTransform().Find(image)->GetGameObject();
+        EXPECT_TRUE(shown.ActiveSelf()) << image;
+        EXPECT_EQ(shown.GetComponent<ui::Image>()->GetSprite(), ui::SpriteAtlas::Find("EnemyPlain").value());
+    }
 }
 
 TEST_F(HudViewsTest, TheCoinCounterShowsTheBalanceWhenItOpensAndFollowsEveryChange) {
