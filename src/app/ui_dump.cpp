@@ -17,6 +17,7 @@
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite_atlas.h"
 #include "platform/ui/text.h"
 
 namespace tank::app::UiDump {
@@ -60,6 +61,9 @@ void Add(const GameObject& object, float screenHeight, nlohmann::json& out) {
     element["shown"] = shown;
     element["rect"] = {rect.Min.x, screenHeight - rect.Max.y, rect.Size().x, rect.Size().y};
     if (const ui::Text* text = object.GetComponent<ui::Text>()) element["text"] = text->GetText();
+    if (const ui::Image* image = object.GetComponent<ui::Image>())
+        if (std::string sprite = ui::SpriteAtlas::NameOf(image->GetSprite()); !sprite.empty())
+            element["sprite"] = std::move(sprite);
     if (const ui::Button* button = object.GetComponent<ui::Button>())
         element["interactable"] = button->IsInteractable();
     out.push_back(std::move(element));

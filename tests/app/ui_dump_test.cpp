@@ -27,7 +27,7 @@ TEST_F(UiDumpTest, ActiveElementsAreListedWithKindTextVisibilityAndTopLeftRectan
                 "_anchorMax": [0, 1], "_pivot": [0, 1], "_sizeDelta": [200, 50], "_anchoredPosition": [24, -24]}},
                 {"type": "Text", "fields": {"_text": "关卡1"}}]},
             {"name": "Faded", "components": [{"type": "RectTransform", "fields": {"_sizeDelta": [10, 10]}},
-                {"type": "CanvasGroup", "fields": {"_alpha": 0}}, {"type": "Image"}]},
+                {"type": "CanvasGroup", "fields": {"_alpha": 0}}, {"type": "Image", "fields": {"_sprite": "RoundedRect"}}]},
             {"name": "Claim", "components": [{"type": "RectTransform", "fields": {"_sizeDelta": [100, 40]}},
                 {"type": "Image"}, {"type": "Button", "fields": {"_interactable": false}}]},
             {"name": "Off", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
@@ -46,6 +46,7 @@ TEST_F(UiDumpTest, ActiveElementsAreListedWithKindTextVisibilityAndTopLeftRectan
     const nlohmann::json* faded = Element(dump, "Canvas/Faded");
     ASSERT_NE(faded, nullptr);
     EXPECT_EQ(faded->at("shown"), false) << "fully transparent";
+    EXPECT_EQ(faded->at("sprite"), "RoundedRect");
     const nlohmann::json* claim = Element(dump, "Canvas/Claim");
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->at("kind"), "Button");
