@@ -8,6 +8,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_scene_fixture.h"
 #include "game/flow/ui_manager.h"
+#include "game/ui/load_levels_ui.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_system.h"
 #include "support/game_storage.h"
@@ -64,6 +65,21 @@ TEST_F(CheatsUiTest, APanelInactiveInItsSceneNeverShowsAndAddingGivesOneCoin) {
     EXPECT_TRUE(offered.IsShown());
     offered.AddCrystals();
     EXPECT_EQ(PlayerData::Instance().GetCrystalsCount(), 1);
+}
+
+TEST_F(CheatsUiTest, TheLevelLoaderOpensScenesOfTheBuildByTheirIndexInPlaceOfTheOpenOnes) {
+    // The fixture build list: Main, Extra, Broken, FlowGame, levelSel; the game's tests load only the last two.
+    const struct {
+        void (LoadLevelsUI::*Load)();
+        const char* Scene;
+    } cases[] = {{&LoadLevelsUI::LoadLevel4, "FlowGame"}, {&LoadLevelsUI::LoadLevel5, "levelSel"}};
+    for (const auto& c : cases) {
+        LoadLevelsUI& loader = GameObject::Create("Loader").AddComponent<LoadLevelsUI>();
+        (loader.*c.Load)();
+        RunFrames(1);
+        ASSERT_EQ(engine().Scenes().OpenScenes().size(), 1u) << c.Scene;
+        EXPECT_EQ(engine().Scenes().OpenScenes().front()->Name(), c.Scene);
+    }
 }
 
 class ShippedCheatsTest : public testing::GameSceneTest {
