@@ -148,8 +148,7 @@ void View::Apply(float progress) {
             rect->SetAnchoredPosition(_restPosition + _slideOffset * (1.0f - progress));
 }
 
-void View::CallBindings(const std::vector<ButtonBinding>& bindings) const {
-    const std::vector<ButtonBinding> calls = bindings;  // a call may change the view
+void View::CallBindings(std::vector<ButtonBinding> calls) const {
     const std::string owner = GetGameObject().Name();
     for (const ButtonBinding& binding : calls) binding.Call(owner);
 }

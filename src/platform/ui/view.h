@@ -77,7 +77,8 @@ private:
     void AnimateTo(float target);
     void Finish(float target);
     glm::vec2 SlideOffset() const;
-    void CallBindings(const std::vector<ButtonBinding>& bindings) const;
+    /// Takes its own copy of the list: a call may change the view or destroy it.
+    void CallBindings(std::vector<ButtonBinding> calls) const;
 
     bool _startVisible = true;
     bool _fade = true;
