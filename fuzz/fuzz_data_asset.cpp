@@ -24,6 +24,8 @@ void Read(const nlohmann::json& json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The template library that fields naming templates resolve through is a service of the running engine.
+    tank::fuzz::SharedEngine();
     tank::Result<nlohmann::json> parsed =
         tank::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
     if (!parsed) return 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/runner.h"
+#include "app/window_size.h"
 #include "platform/storage/persistent_data.h"
 
 namespace tank::app {
@@ -65,11 +66,25 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->excludes(headless);
     cli.add_option("--input", options.InputFile, "Replay this input timeline (JSON list of events by frame)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--dump-ui", options.DumpUi, "Write what the screen's UI shows to this JSON file when the run ends");
+    cli.add_flag("--cheats", options.Cheats, "Offer the in-game cheats panel");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window size as WxH in screen points (default 1280x720)")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return ParseWindowSize(value)
+                           ? std::string()
+                           : "expected WxH, each side a whole number from " + std::to_string(kSmallestWindowSide) +
+                                 " to " + std::to_string(kLargestWindowSide) + ", got " + value;
+            },
+            "WxH"))
+        ->excludes(headless);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }
+    if (!windowSize.empty()) options.WindowSize = ParseWindowSize(windowSize);
     if (options.AssetsDir.empty()) {
         const char* fromEnvironment = std::getenv("TANK_ASSETS_DIR");
         options.AssetsDir = fromEnvironment ? fromEnvironment : TANK_DEFAULT_ASSETS_DIR;

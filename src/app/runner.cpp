@@ -1,10 +1,12 @@
 #include "app/runner.h"
 #include "app/desktop_host.h"
 #include "app/start_scene.h"
+#include "app/ui_dump.h"
 
 #include <chrono>
 
 #include "game/flow/levels_list.h"
+#include "game/ui/cheats_ui.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -30,7 +32,9 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 /// The window and its GL backend, or the null backend when headless.
 Result<std::unique_ptr<RenderBackend>> OpenDisplay(const Options& options, std::unique_ptr<Window>& window) {
     if (options.Headless) return std::unique_ptr<RenderBackend>(std::make_unique<NullBackend>());
-    Result<std::unique_ptr<Window>> opened = Window::Open({});
+    Window::Settings settings;
+    if (options.WindowSize) settings.Size = *options.WindowSize;
+    Result<std::unique_ptr<Window>> opened = Window::Open(settings);
     if (!opened) return Error{opened.Message()};
     window = std::move(*opened);
     Result<std::unique_ptr<GlBackend>> backend = GlBackend::Create(*window);
@@ -100,6 +104,7 @@ int Run(const Options& options) {
     // After Input, so widgets react to this frame's input; it draws into the renderer's overlay.
     ui::UiSystem::Start(engine, &renderer);
     if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);
+    game::CheatsUi::AllowInThisRun(options.Cheats);
     StartScene start(options);
     if (!start.Load(engine)) return 1;
 
@@ -120,6 +125,13 @@ int Run(const Options& options) {
         }
     }
     Log::Info("Stopped after {} frames ({:.2f} s)", clock.FrameCount(), clock.UnscaledTime());
+    if (!options.DumpUi.empty()) {
+        if (Status written = UiDump::Write(options.DumpUi); !written) {
+            Log::Error("{}", written.Message());
+            return 1;
+        }
+        Log::Info("UI dump saved to {}", options.DumpUi.string());
+    }
     engine.NotifyApplicationQuit();
     if (!options.Screenshot.empty()) {
         if (Status saved = renderer.SaveScreenshot(options.Screenshot); !saved) {

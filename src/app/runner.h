@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/ext/vector_int2.hpp>
+
 namespace tank::app {
 
 struct Options {
@@ -22,6 +24,12 @@ struct Options {
     std::filesystem::path Screenshot;
     /// Input timeline to replay, fed like a live device.
     std::filesystem::path InputFile;
+    /// JSON file to write what the screen-space UI shows to when the run ends.
+    std::filesystem::path DumpUi;
+    /// The in-game cheats panel is offered.
+    bool Cheats = false;
+    /// Window size in screen points, for screenshots of other shapes.
+    std::optional<glm::ivec2> WindowSize;
 };
 
 /// Parses the command line; returns the exit code to stop with, or nothing to go on.

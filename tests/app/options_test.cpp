@@ -41,6 +41,12 @@ TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
         {{"--seconds", "inf"}, "--seconds: expected a finite number of seconds above 0, got inf"},
         {{"--seconds", "1e400"}, "--seconds: expected a finite number of seconds above 0, got 1e400"},
         {{"--seconds", "0"}, "--seconds: expected a finite number of seconds above 0, got 0"},
+        {{"--window-size", "1024"}, "--window-size: expected WxH, each side a whole number from 64 to 16384, got 1024"},
+        {{"--window-size", "63x480"}, "expected WxH, each side a whole number from 64 to 16384, got 63x480"},
+        {{"--window-size", "640x16385"}, "got 640x16385"},
+        {{"--window-size", "640x-480"}, "got 640x-480"},
+        {{"--window-size", "640x480x2"}, "got 640x480x2"},
+        {{"--window-size", "640X480"}, "got 640X480"},
     };
     for (const Case& c : cases) {
         const Parsed parsed = Parse(c.Args);
@@ -60,6 +66,24 @@ TEST(OptionsTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
     ASSERT_FALSE(frames.Exit) << frames.Errors;
     EXPECT_EQ(frames.Values.Seed, uint64_t{0});
     EXPECT_EQ(frames.Values.Frames, int64_t{1});
+    const Parsed window = Parse({"--window-size", "64x16384"});
+    ASSERT_FALSE(window.Exit) << window.Errors;
+    EXPECT_EQ(window.Values.WindowSize, glm::ivec2(64, 16384));
+}
+
+TEST(OptionsTest, TheUiDumpAndTheCheatsAreOptionsOfTheirOwnAndAWindowSizeNeedsAWindow) {
+    const Parsed plain = Parse({});
+    ASSERT_FALSE(plain.Exit) << plain.Errors;
+    EXPECT_FALSE(plain.Values.Cheats);
+    EXPECT_TRUE(plain.Values.DumpUi.empty());
+    EXPECT_FALSE(plain.Values.WindowSize);
+    const Parsed testing = Parse({"--cheats", "--dump-ui", "ui.json", "--headless"});
+    ASSERT_FALSE(testing.Exit) << testing.Errors;
+    EXPECT_TRUE(testing.Values.Cheats);
+    EXPECT_EQ(testing.Values.DumpUi, "ui.json");
+    const Parsed headless = Parse({"--headless", "--window-size", "800x600"});
+    ASSERT_TRUE(headless.Exit);
+    EXPECT_NE(*headless.Exit, 0);
 }
 
 }  // namespace

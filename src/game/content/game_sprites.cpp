@@ -2,9 +2,11 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/content/tank_icons.h"
@@ -26,6 +28,26 @@ glm::vec4 Coin(glm::vec2 p) {
     return {glm::mix(glm::vec3(0.95f, 0.68f, 0.1f), glm::vec3(1.0f, 0.9f, 0.45f), light * 0.6f), 1.0f};
 }
 
+/// White cog: eight teeth round a ring, open in the middle.
+glm::vec4 Gear(glm::vec2 p) {
+    const glm::vec2 offset = p - glm::vec2(SpriteAtlas::kCell * 0.5f);
+    const float fromCentre = glm::length(offset);
+    const float toothAngle =
+        std::fmod(std::atan2(offset.y, offset.x) + 2.0f * glm::pi<float>(), glm::pi<float>() / 4.0f);
+    const bool tooth = fromCentre <= 60.0f && std::abs(toothAngle - glm::pi<float>() / 8.0f) <= 0.17f;
+    const bool inside = (fromCentre <= 46.0f || tooth) && fromCentre >= 20.0f;
+    return {1.0f, 1.0f, 1.0f, inside ? 1.0f : 0.0f};
+}
+
+/// White cross of two bars meeting at the centre at right angles, each turned 45 degrees.
+glm::vec4 Cross(glm::vec2 p) {
+    const glm::vec2 offset = p - glm::vec2(SpriteAtlas::kCell * 0.5f);
+    const float along = std::abs(offset.x + offset.y) / std::sqrt(2.0f);
+    const float across = std::abs(offset.x - offset.y) / std::sqrt(2.0f);
+    const bool bar = (along <= 9.0f && across <= 52.0f) || (across <= 9.0f && along <= 52.0f);
+    return {1.0f, 1.0f, 1.0f, bar ? 1.0f : 0.0f};
+}
+
 SpriteAtlas::Painter Tank(TankIcon icon) {
     return [icon](std::span<uint8_t> rgba) {
         std::vector<float> coverage(static_cast<size_t>(kTankIconCell) * kTankIconCell);
@@ -43,6 +65,8 @@ const bool kRegistered = [] {
     SpriteAtlas::Register(GameSprites::kEnemyBoss, Tank(TankIcon::Boss));
     SpriteAtlas::Register(GameSprites::kEnemyThreeBullets, Tank(TankIcon::ThreeBullets));
     SpriteAtlas::Register(GameSprites::kEnemyRandom, Tank(TankIcon::Random));
+    SpriteAtlas::Register(GameSprites::kGear, [](std::span<uint8_t> rgba) { SpriteAtlas::PaintShape(rgba, &Gear); });
+    SpriteAtlas::Register(GameSprites::kCross, [](std::span<uint8_t> rgba) { SpriteAtlas::PaintShape(rgba, &Cross); });
     return true;
 }();
 

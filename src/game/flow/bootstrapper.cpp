@@ -3,6 +3,7 @@
 #include "game/data/player_data.h"
 #include "game/flow/dynamic_resolution_scaling.h"
 #include "game/flow/scene_names.h"
+#include "game/ui/player_settings.h"
 #include "platform/data/component_registration.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/scene_manager.h"
@@ -14,7 +15,10 @@ namespace {
 constexpr float kEarlyRenderScaleCheckSeconds = 2.0f;
 }  // namespace
 
-void Bootstrapper::Awake() { PlayerData::Instance(); }
+void Bootstrapper::Awake() {
+    PlayerData::Instance();
+    PlayerSettings::ApplyStored();
+}
 
 void Bootstrapper::OnEnable() {
     RenderSettings::SetRenderScale(1.0f);

@@ -200,7 +200,9 @@ void GameManager::HideSettings() {
         HideView(views->SettingsUi());
         ShowView(views->SettingsButton());
     }
-    if (GameplayManager* gameplay = GameplayManager::Instance()) gameplay->SetGameInProgress(true);
+    // After a win or a death the result view owns the screen: there is no tank to drive until a revive.
+    if (GameplayManager* gameplay = GameplayManager::Instance(); gameplay && !gameplay->LevelEnded())
+        gameplay->SetGameInProgress(true);
 }
 
 void GameManager::Describe(TypeBuilder<GameManager>& type) {

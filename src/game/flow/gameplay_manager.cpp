@@ -69,11 +69,12 @@ void GameplayManager::InitializeLevel(const std::function<void()>& levelInitiali
     if (!_cameraHandler) _cameraHandler = FindObjectOfType<CharacterCameraHandler>();
     SetCurrentRoomIndex(0, true);
     MyCamera::index = 0;
-    _tankDestroyDictionary.clear();
+    _tankDestroyDictionary.Clear();
     _tanksDestroyCount = 0;
     if (GameObject* start = FindWithTag("PlayersPosition"); start && _character)
         _character->GetTransform().SetPosition(start->GetTransform().Position());
     _freeRevive = true;
+    _levelEnded = false;
     if (EnemyManager* enemies = EnemyManager::Instance()) enemies->UpdateCurrentEnemies();
     if (levelInitialized) levelInitialized();
 }
@@ -84,7 +85,7 @@ void GameplayManager::OnEnemyDeath(EnemyBase& enemy) {
         GameObject& drop = Instantiate(*_dropItemTemplate, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         if (DropItem* item = drop.GetComponent<DropItem>()) item->Drop(FindDropPosition(position), 1);
     }
-    ++_tankDestroyDictionary[enemy.Icon()];
+    _tankDestroyDictionary.Add(enemy.Icon());
     ++_tanksDestroyCount;
 }
 
@@ -189,6 +190,7 @@ void GameplayManager::CompleteLevel() {
     StartRoutine(CollectDropsAfter(kDropCollectionDelaySeconds));
     ResetInput();
     _gameInProgress = false;
+    _levelEnded = true;
     Engine::Get().Events().Publish(InGameEvents::LevelComplete);
     if (Character* character = GetCharacter()) PlayAt(_winFeedback.Get(), character->GetCenterPoint());
     UIManager* views = CachedFind(_views);
@@ -202,6 +204,7 @@ void GameplayManager::OnPlayersDeath() {
     DestroyAllBullets();
     ResetInput();
     _gameInProgress = false;
+    _levelEnded = true;
     if (GameObject* character = _character.Get()) {
         _lastCharacterPositionOnDefeat = character->GetTransform().Position();
         PlayAt(_defeatFeedback.Get(), _lastCharacterPositionOnDefeat);
@@ -221,6 +224,7 @@ void GameplayManager::RevivePlayer() {
     if (FeedbackPlayer* feedback = _onReviveFeedback.Get()) feedback->Play(feedback->GetTransform().Position());
     if (UIManager* views = CachedFind(_views)) HideView(views->DefeatUi());
     if (GameObject* character = _character.Get()) character->GetTransform().SetPosition(_lastCharacterPositionOnDefeat);
+    _levelEnded = false;
     _gameInProgress = true;
     FrameStep();
 }

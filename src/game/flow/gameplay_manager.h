@@ -4,13 +4,13 @@
 // room's band, feeds the stick to the tank and watches the current room for its last enemy; it ends the level
 // in completion (win view) or in the tank's death (defeat view, with a revive for coins).
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "game/flow/player_input.h"
 #include "game/flow/player_touch.h"
 #include "game/flow/singleton.h"
+#include "game/flow/tank_tally.h"
 #include "platform/data/template_library.h"
 #include "platform/feedback/feedback_player.h"
 
@@ -35,9 +35,11 @@ public:
     bool GameInProgress() const { return _gameInProgress; }
     void SetGameInProgress(bool inProgress) { _gameInProgress = inProgress; }
     bool CurrentRoomCompleted() const { return _currentRoomCompleted; }
+    /// The level was won or the tank destroyed, and no revive or new level has followed yet.
+    bool LevelEnded() const { return _levelEnded; }
     int TanksDestroyCount() const { return _tanksDestroyCount; }
-    /// Enemies destroyed in this level by icon (sprite name).
-    const std::map<std::string, int>& TankDestroyDictionary() const { return _tankDestroyDictionary; }
+    /// Enemies destroyed in this level by icon (sprite name), in the order of each icon's first kill.
+    const TankTally& TankDestroyDictionary() const { return _tankDestroyDictionary; }
     float GameTimer() const { return _gameTimer; }
     /// The player's tank object, or nullptr between levels.
     GameObject* CharacterObject() const { return _character.Get(); }
@@ -111,8 +113,9 @@ private:
     Ref<CharacterCameraHandler> _cameraHandler;
     Ref<GameObject> _character;
     bool _currentRoomCompleted = false;
+    bool _levelEnded = false;
     int _tanksDestroyCount = 0;
-    std::map<std::string, int> _tankDestroyDictionary;
+    TankTally _tankDestroyDictionary;
     bool _freeRevive = false;
     glm::vec3 _lastCharacterPositionOnDefeat{0.0f};
     float _gameTimer = 0.0f;

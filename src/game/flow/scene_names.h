@@ -6,5 +6,7 @@ namespace tank::game::SceneNames {
 inline constexpr const char* kGame = "SampleScene";
 /// The level-select screen, added on top of the game scene.
 inline constexpr const char* kLevelSelect = "levelSel";
+/// The home screen, which the settings panel leaves the level for.
+inline constexpr const char* kHome = "tankHome";
 
 }  // namespace tank::game::SceneNames

@@ -1,8 +1,15 @@
 #include "game/flow/ui_manager.h"
 
+#include "game/ui/cheats_ui.h"
 #include "platform/data/component_registration.h"
+#include "platform/scene/game_object.h"
 
 namespace tank::game {
+
+void UIManager::OnAwake() {
+    if (UIViewWrapper* cheats = _cheatsUi.Get(); cheats && CheatsUi::AllowedInThisRun())
+        cheats->GetGameObject().SetActive(true);
+}
 
 void UIManager::Start() { _joystick = FindObjectOfType<ui::Joystick>(); }
 

@@ -26,6 +26,8 @@ public:
     ui::Joystick* Joystick() const { return _joystick.Get(); }
     ui::RectTransform* MoneyEndPoint() const { return _moneyEndPoint.Get(); }
 
+    /// Switches the cheats panel's object on when this run offers it (--cheats).
+    void OnAwake() override;
     /// Takes the first active on-screen stick of the loaded scenes (none if there is none).
     void Start() override;
     /// The main canvas's scale factor.

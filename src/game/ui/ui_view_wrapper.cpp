@@ -27,6 +27,10 @@ void UIViewWrapper::HideView(bool force) {
     _shown = false;
 }
 
+void UIViewWrapper::Describe(TypeBuilder<UIViewWrapper>& type) {
+    type.Method("ShowView", &UIViewWrapper::ShowAnimated).Method("HideView", &UIViewWrapper::HideAnimated);
+}
+
 TANK_REGISTER_COMPONENT(UIViewWrapper);
 
 }  // namespace tank::game

@@ -30,13 +30,17 @@ public:
     /// The framework view on the same object, looked up again when the stored one is gone.
     ui::View* GetUIView();
 
-    /// No data fields of its own; views that derive from it describe theirs.
-    static void Describe(TypeBuilder<UIViewWrapper>&) {}
+    /// No data fields of its own. By name, for bindings in scene data: "ShowView" and "HideView", animated.
+    static void Describe(TypeBuilder<UIViewWrapper>& type);
 
 protected:
     Ref<ui::View> _uiView;
     bool _shown = false;
     Ref<ui::Canvas> _canvas;
+
+private:
+    void ShowAnimated() { ShowView(false); }
+    void HideAnimated() { HideView(false); }
 };
 
 }  // namespace tank::game

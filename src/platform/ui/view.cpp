@@ -24,8 +24,11 @@ void View::Describe(TypeBuilder<View>& type) {
         .Field("_scaleFrom", &View::_scaleFrom)
         .Field("_slideFrom", &View::_slideFrom)
         .Field("_duration", &View::_duration)
+        .Field("_hideDuration", &View::_hideDuration)
         .Field("_showEase", &View::_showEase)
         .Field("_hideEase", &View::_hideEase)
+        .Field("_onShow", &View::_onShow)
+        .Field("_onHide", &View::_onHide)
         .Method("Show", &View::ShowAnimated)
         .Method("Hide", &View::HideAnimated)
         .Method("ShowNow", &View::ShowNow)
@@ -71,9 +74,11 @@ void View::Show(bool force) {
     if (!force && IsVisible() && !_tween.IsActive()) return;  // shown already
     _tween.Kill();
     const bool wasActive = GetGameObject().ActiveSelf();
+    const bool wasVisible = IsVisible();
     _hiding = false;
     if (!wasActive) _progress = 0.0f;
     GetGameObject().SetActive(true);  // wakes the view up the first time, reading its shown pose
+    if (!wasVisible) CallBindings(_onShow);
     if (force || !Animated() || _duration <= 0.0f) {
         Finish(1.0f);
         return;
@@ -90,7 +95,9 @@ void View::Hide(bool force) {
         _progress = 0.0f;
         return;
     }
+    const bool wasVisible = IsVisible();
     _hiding = true;
+    if (wasVisible) CallBindings(_onHide);
     if (force || !Animated() || _duration <= 0.0f) {
         Finish(0.0f);
         return;
@@ -105,7 +112,8 @@ void View::AnimateTo(float target) {
     const float from = std::clamp(_progress, 0.0f, 1.0f);
     Apply(from);
     // Reversing half way takes half the time.
-    const float seconds = _duration * std::max(std::abs(target - from), 0.05f);
+    const float whole = target < 0.5f && _hideDuration >= 0.0f ? _hideDuration : _duration;
+    const float seconds = whole * std::max(std::abs(target - from), 0.05f);
     _tween = Tweens::Float(from, target, seconds, [this](float progress) { Apply(progress); })
                  .SetEase(target > 0.5f ? _showEase : _hideEase)
                  .SetUpdate(true)
@@ -138,6 +146,11 @@ void View::Apply(float progress) {
     if (_slideFrom != Edge::None)
         if (RectTransform* rect = GetGameObject().GetComponent<RectTransform>())
             rect->SetAnchoredPosition(_restPosition + _slideOffset * (1.0f - progress));
+}
+
+void View::CallBindings(std::vector<ButtonBinding> calls) const {
+    const std::string owner = GetGameObject().Name();
+    for (const ButtonBinding& binding : calls) binding.Call(owner);
 }
 
 glm::vec2 View::SlideOffset() const {

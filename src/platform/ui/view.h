@@ -4,6 +4,8 @@
 // ScaleFrom, and a slide in from an edge of the parent, in any combination; or at once when forced or when no
 // animation is set. Hiding deactivates the object at the end; while it hides, pointers go through it.
 // The shown pose (anchored position, scale, group alpha) is read when the view wakes up.
+// Scene data may bind calls to the moments it starts to show or to hide ("_onShow", "_onHide", as a button's
+// "_onClick"), so that one view coming or going brings others along.
 //
 // Methods by name, for button bindings: Show, Hide, ShowNow, HideNow, Toggle.
 #include <glm/vec2.hpp>
@@ -12,10 +14,12 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/button_binding.h"
 #include "platform/ui/listeners.h"
 
 namespace tank {
@@ -73,6 +77,8 @@ private:
     void AnimateTo(float target);
     void Finish(float target);
     glm::vec2 SlideOffset() const;
+    /// Takes its own copy of the list: a call may change the view or destroy it.
+    void CallBindings(std::vector<ButtonBinding> calls) const;
 
     bool _startVisible = true;
     bool _fade = true;
@@ -80,6 +86,10 @@ private:
     float _scaleFrom = 0.8f;
     Edge _slideFrom = Edge::None;
     float _duration = 0.25f;
+    /// Seconds of the way out; below zero, the same as the way in.
+    float _hideDuration = -1.0f;
+    std::vector<ButtonBinding> _onShow;
+    std::vector<ButtonBinding> _onHide;
     EaseType _showEase = EaseType::OutQuad;
     EaseType _hideEase = EaseType::InQuad;
 

@@ -26,10 +26,13 @@ testing::AtlasCell CellOf(std::string_view name) {
     return testing::AtlasCell(sprite.value_or(Sprite::None));
 }
 
-TEST(GameSpritesTest, TheCoinIsGoldAndTheTanksAreWhiteForTheImageColourToTint) {
+TEST(GameSpritesTest, TheCoinIsGoldAndTheTanksAndSymbolsAreWhiteForTheImageColourToTint) {
     const uint8_t* face = CellOf(GameSprites::kCoin).Pixel(64, 64);
     EXPECT_LT(face[2], face[0]) << "gold, not white";
     for (std::string_view tank : kTanks) EXPECT_EQ(CellOf(tank).Tinted(), 0) << tank;
+    for (std::string_view symbol : {GameSprites::kGear, GameSprites::kCross}) EXPECT_EQ(CellOf(symbol).Tinted(), 0);
+    EXPECT_EQ(CellOf(GameSprites::kGear).Pixel(64, 64)[3], 0) << "the cog is open in the middle";
+    EXPECT_EQ(CellOf(GameSprites::kCross).Pixel(64, 64)[3], 255) << "the bars meet in the middle";
 }
 
 TEST(GameSpritesTest, TheEnemyTanksDifferPairwiseEvenShrunkToAQuarter) {

@@ -155,8 +155,9 @@ TEST_F(EnemyBaseTest, ADeathIsCountedOnceUnderTheEnemysIcon) {
     healths[0]->Damage({0, 0, 1}, 5);
     RunFrames(2, kFrame);
     EXPECT_EQ(_gameplay->TanksDestroyCount(), 3);
-    const std::map<std::string, int> expected{{"tank_blue", 1}, {"tank_red", 2}};
-    EXPECT_EQ(_gameplay->TankDestroyDictionary(), expected);
+    // Kinds by first kill (A, red, died first), not by name.
+    const std::vector<TankTally::Entry> expected{{"tank_red", 2}, {"tank_blue", 1}};
+    EXPECT_EQ(_gameplay->TankDestroyDictionary().Entries(), expected);
     EXPECT_TRUE(room.AllEnemiesDestroyed());
 }
 

@@ -158,7 +158,7 @@ TEST_F(FirstRoomFightTest, ShootingTheRoomsEnemiesDownOpensItsDoor) {
     }
     ASSERT_TRUE(LiveEnemies().empty()) << "enemies still alive after 12 s";
     EXPECT_EQ(gameplay->TanksDestroyCount(), static_cast<int>(room->Enemies().size()));
-    EXPECT_EQ(gameplay->TankDestroyDictionary().at("EnemyPlain"), 1);
+    EXPECT_EQ(gameplay->TankDestroyDictionary().CountOf("EnemyPlain"), 1);
     EXPECT_TRUE(DropNear(lastSeen, 4.5f)) << "a coin where the enemy died";
 
     RunFrames(70);

@@ -51,6 +51,14 @@ TEST_F(TextTest, ChineseCharactersMeasureAboutOneEmAndLatinLettersLess) {
     EXPECT_LT(twoLines.PreferredSize().x, size.x);
 }
 
+TEST_F(TextTest, GlyphsAreRasterisedAtTheScreensPixelsSoADenseWindowGetsSharperNotBlurrierText) {
+    ui::Text& label = MakeText("关卡1", {400, 100}, ui::TextAlignment::TopLeft);
+    EXPECT_EQ(label.PixelSize(), 40);
+    Screen::SetSize(Screen::kHeadlessSize * 2);  // the same window on a display of twice the pixel density
+    EXPECT_EQ(label.PixelSize(), 80);
+    Screen::Reset();
+}
+
 TEST_F(TextTest, LinesWrapAtTheBoxWidthBetweenChineseCharactersOrAfterTheLastSpace) {
     struct Row {
         const char* Name;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/probe_component.h"
 #include "platform/ui/canvas_group.h"
 #include "ui_fixture.h"
 
@@ -102,6 +103,32 @@ TEST_F(ViewTest, AViewCanStartHiddenAndShowsWhenAskedEvenIfTheSceneLeftItInactiv
     EXPECT_TRUE(settings.IsVisible());
     EXPECT_TRUE(shop.IsVisible());
     EXPECT_FLOAT_EQ(shop.GetGameObject().GetComponent<ui::CanvasGroup>()->Alpha(), 1.0f);
+}
+
+TEST_F(ViewTest, BoundCallsRunOnceWhenAViewStartsToShowOrToHideAndTheWayOutHasItsOwnLength) {
+    GameObject* canvas = Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Shown", "components": [{"type": "Probe"}]},
+        {"name": "Hidden", "components": [{"type": "Probe"}]},
+        {"name": "Tutor", "components": [{"type": "RectTransform"},
+            {"type": "View", "fields": {"_startVisible": false, "_duration": 0.25, "_hideDuration": 0.1,
+                                        "_onShow": [{"target": "Canvas/Shown", "method": "Ping"}],
+                                        "_onHide": [{"target": "Canvas/Hidden", "method": "Ping"}]}}]}]}]})");
+    ASSERT_TRUE(canvas);
+    const auto probe = [&](const char* name) {
+        return canvas->GetTransform().Find(name)->GetGameObject().GetComponent<Probe>();
+    };
+    ui::View& tutor = *canvas->GetTransform().Find("Tutor")->GetGameObject().GetComponent<ui::View>();
+    EXPECT_EQ(probe("Shown")->Calls, 0) << "starting hidden is no hide";
+    tutor.Show();
+    tutor.Show();
+    EXPECT_EQ(probe("Shown")->Calls, 1);
+    RunFrames(20);
+    tutor.Hide();
+    tutor.Hide();
+    EXPECT_EQ(probe("Hidden")->Calls, 1);
+    RunFrames(7);  // 0.117 s: past the way out, well short of the way in
+    EXPECT_FALSE(tutor.GetGameObject().ActiveSelf());
+    EXPECT_EQ(probe("Shown")->Calls, 1);
 }
 
 }  // namespace
