@@ -3,18 +3,15 @@
 // window) is measured by timing `tankgame --headless` itself.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "bench_storage.h"
 #include "game/data/player_data.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/build_list.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/storage/persistent_data.h"
-#include "platform/storage/preference_store.h"
 
 namespace {
 
@@ -23,13 +20,11 @@ using namespace tank;
 void BM_GameSceneThenFirstLevelFirstFrames(benchmark::State& state) {
     Log::SetLevel(Log::Level::Error);
     const std::filesystem::path assets = TANK_BENCH_ASSETS_DIR;
-    // A folder of this run's own: two benchmark runs side by side must not remove each other's store.
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("tank-bench-cold-start-" + std::to_string(getpid()));
+    bench::BenchStorage storage(state, "tank-bench-cold-start");
+    if (!storage.Ready()) return;
     Result<BuildList> buildList = BuildList::Load(assets / "build_list.json");
     for (const Status& ready :
-         {PersistentData::SetFolder(data), Preferences::OpenIn(data), Layers::Load(assets / "layers.json"),
-          buildList ? Status{} : Error{buildList.Message()}})
+         {Layers::Load(assets / "layers.json"), buildList ? Status{} : Error{buildList.Message()}})
         if (!ready) {
             state.SkipWithError(ready.Message().c_str());
             return;
@@ -45,8 +40,6 @@ void BM_GameSceneThenFirstLevelFirstFrames(benchmark::State& state) {
         game::PlayerData::Unload();
         state.ResumeTiming();
     }
-    Preferences::Close();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameSceneThenFirstLevelFirstFrames)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_storage.h"
 #include "game/combat/health.h"
 #include "game/combat/projectile.h"
 #include "game/enemies/enemy_base.h"
@@ -30,8 +31,6 @@
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
-#include "platform/storage/persistent_data.h"
-#include "platform/storage/preference_store.h"
 
 namespace {
 
@@ -225,9 +224,8 @@ void MeasureFrames(benchmark::State& state, Engine& engine) {
 void BM_EnemyRoomFrame(benchmark::State& state) {
     Log::SetLevel(Log::Level::Error);
     const std::filesystem::path assets = TANK_BENCH_ASSETS_DIR;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tank-bench-enemy-room";
-    (void)PersistentData::SetFolder(data);
-    (void)Preferences::OpenIn(data);
+    bench::BenchStorage storage(state, "tank-bench-enemy-room");
+    if (!storage.Ready()) return;
     (void)Layers::Load(assets / "layers.json");
     (void)CollisionMatrix::Load(assets / "layers.json");
     {
@@ -235,8 +233,6 @@ void BM_EnemyRoomFrame(benchmark::State& state) {
         // The engine of the previous run marked the application as quitting on its way out.
         MeasureFrames(state, engine);
     }
-    Preferences::Close();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_EnemyRoomFrame)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_storage.h"
 #include "game/combat/projectile.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -20,8 +21,6 @@
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
-#include "platform/storage/persistent_data.h"
-#include "platform/storage/preference_store.h"
 
 namespace {
 
@@ -48,9 +47,8 @@ void TopUpBullets(const Template& bullet) {
 void BM_RoomFrameWithTankBulletsAndTargets(benchmark::State& state) {
     Log::SetLevel(Log::Level::Error);
     const std::filesystem::path assets = TANK_BENCH_ASSETS_DIR;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tank-bench-room";
-    (void)PersistentData::SetFolder(data);
-    (void)Preferences::OpenIn(data);
+    bench::BenchStorage storage(state, "tank-bench-room");
+    if (!storage.Ready()) return;
     (void)Layers::Load(assets / "layers.json");
     (void)CollisionMatrix::Load(assets / "layers.json");
     {
@@ -96,8 +94,6 @@ void BM_RoomFrameWithTankBulletsAndTargets(benchmark::State& state) {
         state.counters["flying bullets"] = flying;
         g_bullets.clear();
     }
-    Preferences::Close();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_RoomFrameWithTankBulletsAndTargets)->Unit(benchmark::kMicrosecond);
 
