@@ -49,6 +49,9 @@ public:
     /// Searches from start to end and fills `path`; sets its Error when there is no way there.
     void FindPath(glm::vec3 start, glm::vec3 end, Path& path) const;
 
+    /// The Detour mesh itself, for tools that query it directly (nullptr until built).
+    const dtNavMesh* DetourMesh() const { return _mesh.get(); }
+
     /// Emits the edges of every polygon, slightly above the ground.
     void DrawDebug(const DebugLineSink& line, Color colour = {0.2f, 0.8f, 1.0f, 1.0f}) const;
 

@@ -17,6 +17,8 @@ public:
     virtual void Draw(const RenderFrame& frame) = 0;
     /// The last frame shown, as it was shown.
     virtual Result<Image> CaptureFrame() = 0;
+    /// Draw calls the last Draw made.
+    virtual int DrawCalls() const { return 0; }
 };
 
 /// Headless: frames are gathered as usual but go nowhere.

@@ -29,6 +29,8 @@ public:
     /// What the last frame drew.
     const RenderFrame& LastFrame() const { return _frame; }
     RenderBackend& Backend() { return *_backend; }
+    /// Draw calls the backend made for the last frame.
+    int DrawCalls() const { return _backend->DrawCalls(); }
     /// Writes the last frame shown to a PNG file.
     Status SaveScreenshot(const std::filesystem::path& file);
     /// Fills the overlay of every frame from now on (nullptr: none); `source` must outlive this or be unset first.

@@ -16,8 +16,10 @@ struct Slot {
 struct SlotTable {
     std::vector<Slot> Slots{Slot{}};  // slot 0 is never handed out
     uint32_t FreeHead = 0;
+    uint64_t Made = 0;
 
     ObjectId Acquire(Object* target) {
+        ++Made;
         uint32_t index = FreeHead;
         if (index != 0) {
             FreeHead = Slots[index].NextFree;
@@ -52,6 +54,8 @@ Object::Object() : _id(Table().Acquire(this)) {}
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() { Table().Release(_id); }
+
+uint64_t Object::MadeSoFar() { return Table().Made; }
 
 Object* Object::Resolve(ObjectId id) {
     const SlotTable& table = Table();

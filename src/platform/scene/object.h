@@ -27,6 +27,8 @@ public:
 
     /// The live object with this id, or nullptr once it is gone.
     static Object* Resolve(ObjectId id);
+    /// Objects made so far by this process (frame statistics: did a frame make any?).
+    static uint64_t MadeSoFar();
 
 protected:
     Object();
