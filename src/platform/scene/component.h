@@ -93,7 +93,9 @@ private:
     bool _live = false;
     bool _started = false;
     bool _destroying = false;
-    uint32_t _loopIndex = kNotLooped;
+    /// The loop lists it belongs in (bits of ComponentLoop::ListId): all of them unless the factory knows better.
+    uint8_t _loopHooks = 0xFF;
+    uint32_t _loopIndex[4] = {kNotLooped, kNotLooped, kNotLooped, kNotLooped};  // per ComponentLoop list
 };
 
 }  // namespace tank
