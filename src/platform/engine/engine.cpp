@@ -35,7 +35,11 @@ Engine::~Engine() {
     NotifyApplicationQuit();
     _scenes->CloseAll();
     _scenes.reset();
-    while (!_services.empty()) _services.pop_back();
+    while (!_services.empty()) {
+        // Out of reach first: a service on its way out is no longer found, not even by itself.
+        _bySlot[_services.back().Slot] = nullptr;
+        _services.pop_back();
+    }
     _routines.reset();
     _invokes.reset();
     g_current = nullptr;
@@ -47,6 +51,11 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_current != nullptr; }
+
+size_t Engine::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
+}
 
 int Engine::AddPhaseHook(LoopPhase phase, PhaseHook hook) {
     const int id = _nextHookId++;

@@ -9,8 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -72,21 +70,26 @@ public:
     /// have closed, the newest first, so a fresh engine starts with none.
     template <class T>
     T* Find() const {
-        for (const Service& service : _services)
-            if (service.Type == std::type_index(typeid(T))) return static_cast<T*>(service.Object.get());
-        return nullptr;
+        // Asked for many times a frame (the physics world, tweens, input): one array read, no type comparisons.
+        const size_t slot = ServiceSlot<T>();
+        return slot < _bySlot.size() ? static_cast<T*>(_bySlot[slot]) : nullptr;
     }
     /// Takes `service` over; one of each type (a second replaces the first).
     template <class T>
     T& Add(std::unique_ptr<T> service) {
         T& added = *service;
         Remove<T>();
-        _services.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service))});
+        const size_t slot = ServiceSlot<T>();
+        if (_bySlot.size() <= slot) _bySlot.resize(slot + 1, nullptr);
+        _bySlot[slot] = &added;
+        _services.push_back({slot, std::shared_ptr<void>(std::move(service))});
         return added;
     }
     template <class T>
     void Remove() {
-        std::erase_if(_services, [](const Service& service) { return service.Type == std::type_index(typeid(T)); });
+        const size_t slot = ServiceSlot<T>();
+        if (slot < _bySlot.size()) _bySlot[slot] = nullptr;
+        std::erase_if(_services, [slot](const Service& service) { return service.Slot == slot; });
     }
 
     /// Asks the runner to stop after the current frame.
@@ -99,6 +102,13 @@ public:
     bool IsQuitting() const { return _quitting; }
 
 private:
+    /// A small number of its own for each service type, the same for every engine.
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+    static size_t NextServiceSlot();
     void RunPhase(LoopPhase phase);
 
     Settings _settings;
@@ -116,10 +126,11 @@ private:
     };
     std::vector<Hook> _hooks;
     struct Service {
-        std::type_index Type;
+        size_t Slot;
         std::shared_ptr<void> Object;  // keeps the deleter of its own type
     };
-    std::vector<Service> _services;
+    std::vector<Service> _services;  // in the order they were added
+    std::vector<void*> _bySlot;  // the service of each slot, or nullptr
     int _nextHookId = 1;
     bool _quitRequested = false;
     bool _quitting = false;

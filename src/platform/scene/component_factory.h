@@ -15,7 +15,7 @@ public:
     template <class T>
     static void Prepare(T& component) {
         component._clone = &CloneAs<T>;
-        component._type = TypeRegistry::Shared().Find(std::type_index(typeid(T)));
+        component._type = RegisteredType<T>();
         component._loopHooks = LoopHooksOf<T>();
     }
 
@@ -26,6 +26,14 @@ public:
     }
 
 private:
+    /// Looked up once per type (bullets are copied many times a second); an unregistered type is asked again.
+    template <class T>
+    static const ComponentType* RegisteredType() {
+        static const ComponentType* found = nullptr;
+        if (!found) found = TypeRegistry::Shared().Find(std::type_index(typeid(T)));
+        return found;
+    }
+
     // A hook the type leaves alone is Component's own, public member; an override is the type's (and may be
     // protected or private, which the checks below cannot reach either).
     template <class T>
