@@ -14,30 +14,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/combat/health.h"
 #include "game/flow/gameplay_manager.h"
-#include "platform/data/load_context.h"
-#include "platform/data/template_library.h"
-#include "platform/scene/component_type.h"
 #include "platform/scene/game_object.h"
 
 namespace {
 
 using namespace tank;
 
-constexpr int kUnkillable = 1000000;
 // Frames before measuring: the level loads behind its cover, the tank starts and every enemy has woken and moved.
 constexpr int kWarmUpFrames = 240;
 constexpr int kMeasuredFrames = 600;
-
-/// Raises the tank's health through the loader's own field reader, as a scene override would.
-bool MakeUnkillable(GameObject& tank) {
-    auto* health = tank.GetComponent<game::Health>();
-    if (!health) return false;
-    LoadContext context("bench", &TemplateLibrary::Current());
-    return static_cast<bool>(
-        health->Type()->Record().FindField("_health")->Read(kUnkillable, static_cast<Component*>(health), context));
-}
 
 void BM_HordeFrame(benchmark::State& state) {
     const int tanks = static_cast<int>(state.range(0));
@@ -62,7 +48,7 @@ void BM_HordeFrame(benchmark::State& state) {
             game.RunFrame();
             game::GameplayManager* gameplay = game::GameplayManager::Instance();
             if (!guarded && gameplay && gameplay->CharacterObject())
-                guarded = MakeUnkillable(*gameplay->CharacterObject());
+                guarded = bench::MakeUnkillable(*gameplay->CharacterObject());
         }
         if (!guarded) {
             state.SkipWithError("the level did not start");

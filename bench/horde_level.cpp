@@ -3,8 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
+
 #include <fstream>
 #include <string>
+#include "game/combat/health.h"
+#include "platform/data/load_context.h"
+#include "platform/data/template_library.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/game_object.h"
 
 namespace tank::bench {
 namespace {
@@ -127,6 +133,14 @@ Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+bool MakeUnkillable(GameObject& tank) {
+    auto* health = tank.GetComponent<game::Health>();
+    if (!health) return false;
+    LoadContext context("bench", &TemplateLibrary::Current());
+    return static_cast<bool>(
+        health->Type()->Record().FindField("_health")->Read(kUnkillable, static_cast<Component*>(health), context));
+}
 
 Result<HordeAssets> MakeHordeAssets(int tanks) {
     const std::filesystem::path shipped = TANK_BENCH_ASSETS_DIR;

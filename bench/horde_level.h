@@ -7,6 +7,10 @@
 
 #include "platform/core/result.h"
 
+namespace tank {
+class GameObject;
+}
+
 namespace tank::bench {
 
 struct HordeAssets {
@@ -16,5 +20,9 @@ struct HordeAssets {
 };
 
 Result<HordeAssets> MakeHordeAssets(int tanks);
+
+/// Raises the player's tank's health out of reach, through the loader's own field reader as a scene override
+/// would; false when the object has no health.
+bool MakeUnkillable(GameObject& tank);
 
 }  // namespace tank::bench

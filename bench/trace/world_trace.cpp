@@ -3,17 +3,23 @@
 // print the same lines played the same game, bit for bit; the first line that differs says when they parted.
 //
 //   tank_world_trace LEVEL SEED FRAMES [TIMELINE_OUT]
+//   tank_world_trace horde:TANKS SEED FRAMES
 //
-// With TIMELINE_OUT the input timeline is also written there, for `tankgame --input` runs of the same session.
+// LEVEL is a shipped level (the session restarts after each defeat); horde:TANKS is the crowd benchmark's level with
+// that many tanks and an unkillable player. With TIMELINE_OUT the input timeline is also written there, for
+// `tankgame --input` runs of the same session.
 #include <fmt/format.h>
 
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../fight_timeline.h"
 #include "../headless_game.h"
+#include "../horde_level.h"
+#include "game/flow/gameplay_manager.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -37,18 +43,33 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "usage: {} LEVEL SEED FRAMES [TIMELINE_OUT]\n", argv[0]);
         return 2;
     }
-    const int level = std::atoi(argv[1]);
+    const std::string levelArgument = argv[1];
     const auto seed = static_cast<uint64_t>(std::atoll(argv[2]));
     const int frames = std::atoi(argv[3]);
-    const nlohmann::json timeline = bench::FightTimeline(frames + 1, true);
+    const bool horde = levelArgument.rfind("horde:", 0) == 0;
+    std::filesystem::path assets = bench::ShippedAssets();
+    int level = std::atoi(levelArgument.c_str());
+    if (horde) {
+        Result<bench::HordeAssets> made = bench::MakeHordeAssets(std::atoi(levelArgument.c_str() + 6));
+        if (!made) {
+            fmt::print(stderr, "{}\n", made.Message());
+            return 1;
+        }
+        assets = made->Folder;
+        level = made->Level;
+    }
+    const nlohmann::json timeline = bench::FightTimeline(frames + 1, !horde);
     if (argc > 4) bench::WriteTimeline(timeline, argv[4]);
-    bench::HeadlessGame game({bench::ShippedAssets(), seed, level, timeline, {}, {}});
+    bench::HeadlessGame game({assets, seed, level, timeline, {}, {}});
     if (!game.Started()) {
         fmt::print(stderr, "{}\n", game.Started().Message());
         return 1;
     }
+    bool guarded = !horde;
     for (int frame = 1; frame <= frames; ++frame) {
         game.RunFrame();
+        if (game::GameplayManager* gameplay = game::GameplayManager::Instance(); !guarded && gameplay)
+            if (GameObject* tank = gameplay->CharacterObject()) guarded = bench::MakeUnkillable(*tank);
         if (frame % 60 != 0) continue;
         uint64_t hash = 0;
         int objects = 0;
@@ -64,5 +85,6 @@ int main(int argc, char** argv) {
         });
         fmt::print("{:5d} {:4d} {:016x}\n", frame, objects, hash);
     }
+    if (horde) std::filesystem::remove_all(assets);
     return 0;
 }
