@@ -1,28 +1,60 @@
 #include "allocation_counter.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
+
+// Every heap allocation of the process goes through malloc and its relatives: operator new does, and so do the
+// libraries (Bullet, Detour, SDL). The benchmark binary puts counting versions in front of glibc's, which they
+// call; freeing is left alone.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+}
 
 namespace {
 
 std::atomic<int64_t> g_allocations{0};
 
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
+void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace
 
 int64_t tank::bench::AllocationsSoFar() { return g_allocations.load(std::memory_order_relaxed); }
 
-// Counting replacements of the global allocation functions; they forward to malloc like the defaults.
-// Not inlined: GCC would otherwise see free() meet operator new and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) { return Allocate(size); }
-[[gnu::noinline]] void* operator new[](std::size_t size) { return Allocate(size); }
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete[](void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+extern "C" {
+
+void* malloc(std::size_t size) {
+    Count();
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) {
+    Count();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, std::size_t size) {
+    Count();
+    return __libc_realloc(block, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    Count();
+    void* block = __libc_memalign(alignment, size);
+    if (!block) return 12;  // ENOMEM
+    *out = block;
+    return 0;
+}
+}

@@ -1,11 +1,11 @@
 #pragma once
-// Counts heap allocations made through the global operator new in the benchmark binary, so a benchmark can report
-// how many a frame makes. The counting replacements live in allocation_counter.cpp.
+// Counts the heap allocations of the benchmark binary (malloc and its relatives, which operator new and the libraries
+// use), so a benchmark can report how many a frame makes.
 #include <cstdint>
 
 namespace tank::bench {
 
-/// Allocations made so far by this process through operator new.
+/// Allocations made so far by this process.
 int64_t AllocationsSoFar();
 
 }  // namespace tank::bench

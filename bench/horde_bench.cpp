@@ -1,8 +1,8 @@
 // A room of the benchmark level made for crowds (horde_level.h) in play, headless: the player's tank drives in
 // bursts and fires against 12 to 200 enemy tanks; no tank can die. Each iteration is one frame of 1/60 s (one
 // physics step or none, as the game's own frames go). The cost per added tank is the slope between two rows.
-// "allocs per steady frame" counts heap allocations in the frames that made no object (no shot, no debris):
-// what play costs the heap when nothing is spawned.
+// "allocs per steady frame" counts heap allocations (malloc and its relatives, the libraries' included) in the frames
+// that made and ended no object (no shot fired, none ending, no debris): what play itself costs the heap.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -59,11 +59,12 @@ void BM_HordeFrame(benchmark::State& state) {
         int64_t allocations = 0;
         for (auto _ : state) {
             const uint64_t madeBefore = Object::MadeSoFar();
+            const uint64_t endedBefore = Object::EndedSoFar();
             const int64_t before = bench::AllocationsSoFar();
             game.RunFrame();
             const int64_t made = bench::AllocationsSoFar() - before;
             allocations += made;
-            if (Object::MadeSoFar() == madeBefore) {
+            if (Object::MadeSoFar() == madeBefore && Object::EndedSoFar() == endedBefore) {
                 ++steadyFrames;
                 steadyAllocations += made;
             }

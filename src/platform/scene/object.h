@@ -27,8 +27,9 @@ public:
 
     /// The live object with this id, or nullptr once it is gone.
     static Object* Resolve(ObjectId id);
-    /// Objects made so far by this process (frame statistics: did a frame make any?).
+    /// Objects made, and objects gone, so far in this process (frame statistics: did a frame make or end any?).
     static uint64_t MadeSoFar();
+    static uint64_t EndedSoFar();
 
 protected:
     Object();

@@ -111,6 +111,33 @@ TEST_F(LifecycleTest, CreationOrderHoldsAcrossRemovalsBetweenFrames) {
     EXPECT_EQ(g_calls, (Calls{"A.Update", "D.Update", "A.LateUpdate", "D.LateUpdate"}));
 }
 
+/// Destroys another object from its own OnDestroy and asks for the destroyed objects to go at once.
+class DestroysAnotherOnDestroy : public Component {
+public:
+    Ref<GameObject> Other;
+    void OnDestroy() override {
+        g_calls.push_back("First.OnDestroy");
+        if (GameObject* other = Other.Get()) Destroy(*other);
+        Engine::Get().Scenes().FlushDestroyed();
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsDestroyedWhileTheDestroyedGoAlsoGoAtTheEndOfThatFrame) {
+    GameObject& first = GameObject::Create("First");
+    Recorder& second = Make("Second");
+    first.AddComponent<DestroysAnotherOnDestroy>().Other = Ref<GameObject>(second.GetGameObject());
+    const Ref<GameObject> firstRef(first);
+    const Ref<GameObject> secondRef(second.GetGameObject());
+    RunFrames(1);
+    Destroy(first);
+    g_calls.clear();
+    RunFrames(1, 0.0f);
+    EXPECT_FALSE(firstRef);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(g_calls,
+              (Calls{"Second.Update", "Second.LateUpdate", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeAndReactivatingRestoresIt) {
     Recorder& parent = Make("P");
     Recorder& child = Make("C", &parent.GetGameObject());
