@@ -2,7 +2,7 @@
 // The game as `tankgame --headless` runs it, inside the benchmark binary: the same services in the same order
 // (sound and haptics without devices, the desktop host, input with an optional timeline, the renderer on the
 // null backend, the UI), the same start scene, and frames of a fixed 1/60 s. A window backend can stand in for
-// the null one. Each session gets a fresh data folder.
+// the null one. Each session gets a fresh data folder (in memory when the system has a memory file system).
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

@@ -214,9 +214,9 @@ void PhysicsWorld::Rebuild(GameObject& object) {
     Rigidbody* body = nullptr;
     _objectColliders.clear();
     for (const auto& component : object.Components()) {
-        if (auto* asBody = dynamic_cast<Rigidbody*>(component.get())) {
+        if (auto* asBody = ComponentCasts::To<Rigidbody>(component.get())) {
             if (asBody->_worldSlot >= 0) body = asBody;
-        } else if (auto* asCollider = dynamic_cast<Collider*>(component.get())) {
+        } else if (auto* asCollider = ComponentCasts::To<Collider>(component.get())) {
             if (asCollider->_worldSlot >= 0) _objectColliders.push_back(asCollider);
         }
     }

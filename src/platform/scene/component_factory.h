@@ -6,6 +6,7 @@
 
 #include "platform/engine/component_loop.h"
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/component_type.h"
 
 namespace tank {
@@ -17,6 +18,7 @@ public:
         component._clone = &CloneAs<T>;
         component._type = RegisteredType<T>();
         component._loopHooks = LoopHooksOf<T>();
+        component._kind = ComponentCasts::KindOf<T>();
     }
 
     /// A copy with the same field values and a new identity, not attached to any object;
