@@ -68,10 +68,16 @@ struct Level {
     }
 };
 
+/// Each build's obstacles stand a hair further east than the last one's: tiles built before would be copied from the
+/// tile cache, and this measures building them.
 void BM_NavMeshFullBuildTiled(benchmark::State& state) {
     Level level;
     NavMesh mesh(Level::Settings());
-    for (auto _ : state) benchmark::DoNotOptimize(mesh.Build(level.Obstacles));
+    std::vector<NavObstacle> shifted = level.Obstacles;
+    for (auto _ : state) {
+        for (NavObstacle& obstacle : shifted) obstacle.Centre.x += 1e-4f;
+        benchmark::DoNotOptimize(mesh.Build(shifted));
+    }
     state.counters["tiles"] = mesh.TileCount();
 }
 BENCHMARK(BM_NavMeshFullBuildTiled)->Unit(benchmark::kMillisecond);
@@ -85,7 +91,8 @@ void BM_NavMeshRefreshNothingMoved(benchmark::State& state) {
 BENCHMARK(BM_NavMeshRefreshNothingMoved)->Unit(benchmark::kMicrosecond);
 
 /// Moves one wall 2 m back and forth between refreshes. Arg 0: a wall of the level, which touches two
-/// tiles; arg 1: the same wall moved onto a corner where four 8 m tiles meet, the worst place for it.
+/// tiles; arg 1: the same wall moved onto a corner where four 8 m tiles meet, the worst place for it. After the
+/// first two refreshes both places are in the tile cache, as a door swinging open and shut is.
 void BM_NavMeshRefreshOneWallMoved(benchmark::State& state) {
     Level level;
     Transform& wall = level.Movable->GetTransform();
