@@ -1,10 +1,13 @@
 // Navigation costs on a level the size the game plays on: 40 x 165 m with about 60 wall boxes.
 // The game asks for a graph rebuild every second, so what counts on the main thread is the refresh
 // (nothing moved, or one wall moved); the full build of every tile is there to compare.
-// Plus a path search from one end of the level to the other.
+// Plus path searches, long and short, through our mesh and straight through Detour on the same mesh.
 #include <benchmark/benchmark.h>
 
 #include "bench_level.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 
 #include <algorithm>
 #include <memory>
@@ -65,10 +68,16 @@ struct Level {
     }
 };
 
+/// Each build's obstacles stand a hair further east than the last one's: tiles built before would be copied from the
+/// tile cache, and this measures building them.
 void BM_NavMeshFullBuildTiled(benchmark::State& state) {
     Level level;
     NavMesh mesh(Level::Settings());
-    for (auto _ : state) benchmark::DoNotOptimize(mesh.Build(level.Obstacles));
+    std::vector<NavObstacle> shifted = level.Obstacles;
+    for (auto _ : state) {
+        for (NavObstacle& obstacle : shifted) obstacle.Centre.x += 1e-4f;
+        benchmark::DoNotOptimize(mesh.Build(shifted));
+    }
     state.counters["tiles"] = mesh.TileCount();
 }
 BENCHMARK(BM_NavMeshFullBuildTiled)->Unit(benchmark::kMillisecond);
@@ -82,7 +91,8 @@ void BM_NavMeshRefreshNothingMoved(benchmark::State& state) {
 BENCHMARK(BM_NavMeshRefreshNothingMoved)->Unit(benchmark::kMicrosecond);
 
 /// Moves one wall 2 m back and forth between refreshes. Arg 0: a wall of the level, which touches two
-/// tiles; arg 1: the same wall moved onto a corner where four 8 m tiles meet, the worst place for it.
+/// tiles; arg 1: the same wall moved onto a corner where four 8 m tiles meet, the worst place for it. After the
+/// first two refreshes both places are in the tile cache, as a door swinging open and shut is.
 void BM_NavMeshRefreshOneWallMoved(benchmark::State& state) {
     Level level;
     Transform& wall = level.Movable->GetTransform();
@@ -101,16 +111,58 @@ void BM_NavMeshRefreshOneWallMoved(benchmark::State& state) {
 }
 BENCHMARK(BM_NavMeshRefreshOneWallMoved)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// Arg 0: from one end of the level to the other; arg 1: a short way between two rows of walls, as enemies in a
+/// room ask for.
+struct PathPair {
+    glm::vec3 From;
+    glm::vec3 To;
+};
+constexpr PathPair kPairs[] = {{{3, 0, 3}, {37, 0, 162}}, {{4, 0, 13}, {24, 0, 17}}};
+
 void BM_PathAcrossTheLevel(benchmark::State& state) {
     Level level;
     const NavMesh& mesh = *level.Surface().Mesh();
+    const PathPair& pair = kPairs[state.range(0)];
     Path& path = Path::Acquire();
     path.Claim();
-    for (auto _ : state) mesh.FindPath({3, 0, 3}, {37, 0, 162}, path);
+    for (auto _ : state) mesh.FindPath(pair.From, pair.To, path);
     state.counters["corners"] = static_cast<double>(path.Points.size());
     state.counters["error"] = path.Error;
     path.Release();
 }
-BENCHMARK(BM_PathAcrossTheLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathAcrossTheLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// The same search on the same mesh straight through Detour, as its own samples make it: nearest polygons within
+/// the same reach, the polygon path, the corners, into arrays on the stack.
+void BM_PathAcrossTheLevelDetourItself(benchmark::State& state) {
+    Level level;
+    const NavMesh& mesh = *level.Surface().Mesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    query->init(mesh.DetourMesh(), 4096);
+    const dtQueryFilter filter;
+    const NavMeshSettings& settings = mesh.Settings();
+    const float extents[] = {settings.SnapDistance, std::max(settings.AgentHeight, 2.0f), settings.SnapDistance};
+    const PathPair& pair = kPairs[state.range(0)];
+    const float* from = &pair.From.x;
+    const float* to = &pair.To.x;
+    int corners = 0;
+    for (auto _ : state) {
+        dtPolyRef startRef = 0;
+        dtPolyRef endRef = 0;
+        float start[3];
+        float end[3];
+        query->findNearestPoly(from, extents, &filter, &startRef, start);
+        query->findNearestPoly(to, extents, &filter, &endRef, end);
+        dtPolyRef polys[1024];
+        int count = 0;
+        query->findPath(startRef, endRef, start, end, &filter, polys, &count, 1024);
+        float straight[3 * 256];
+        query->findStraightPath(start, end, polys, count, straight, nullptr, nullptr, &corners, 256);
+        benchmark::DoNotOptimize(straight);
+    }
+    state.counters["corners"] = corners;
+    dtFreeNavMeshQuery(query);
+}
+BENCHMARK(BM_PathAcrossTheLevelDetourItself)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,9 +2,8 @@
 // whole engine frame around it. The "allocs" counter is heap allocations per advanced frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "allocation_counter.h"
+
 #include <string>
 #include <vector>
 
@@ -13,22 +12,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/tweens.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; they forward to malloc like the defaults.
-// Not inlined: GCC would otherwise see free() meet operator new and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -78,11 +61,11 @@ void BM_TweenPhase(benchmark::State& state) {
     StartTweens(kind, ease, sink);
     TweenManager& manager = TweenManager::Current();
     manager.Step(kFrameSeconds, kFrameSeconds);  // every tween reads its start value
-    long allocations = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const int64_t before = bench::AllocationsSoFar();
         manager.Step(kFrameSeconds, kFrameSeconds);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationsSoFar() - before;
         benchmark::DoNotOptimize(sink);
     }
     state.counters["tweens"] = static_cast<double>(manager.ActiveCount());
@@ -97,11 +80,11 @@ void BM_EngineFrameWithTenThousandTweens(benchmark::State& state) {
     float sink = 0.0f;
     StartTweens(TweenKind::LocalMove, kDefaultEase, sink);
     engine.RunFrame(kFrameSeconds);
-    long allocations = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const int64_t before = bench::AllocationsSoFar();
         engine.RunFrame(kFrameSeconds);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationsSoFar() - before;
     }
     state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }

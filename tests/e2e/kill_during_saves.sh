@@ -54,7 +54,12 @@ for (( i = 1; i <= kills; i++ )); do
   run_game "$i"
   delay_ms=$(( RANDOM * run_ms / 32768 ))
   sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
-  if kill -KILL "$pid" 2>/dev/null; then killed=$((killed + 1)); fi
+  if kill -KILL "$pid" 2>/dev/null; then
+    killed=$((killed + 1))
+  elif (( delay_ms > 0 )); then
+    # That run was over sooner: runs are shorter now than the whole run measured (a busy machine slowed it).
+    run_ms=$delay_ms
+  fi
   wait "$pid" 2>/dev/null || true
   saved=$(check_state) || fail "after kill $i at ${delay_ms} ms: $saved"
   (( saved >= last_saved )) || fail "after kill $i at ${delay_ms} ms: save.bin went back to an older record"

@@ -1,7 +1,13 @@
 #pragma once
 // Calls the per-frame and per-step hooks of every live component, in the order the components were made.
 // Components added during a pass wait for the next one; components removed during a pass are skipped.
+//
+// Each hook has its own list, holding only the components whose type overrides that hook (the component factory
+// reads that off the type), so a pass never visits a component with nothing to do there. Removed components
+// leave holes that are closed after the pass, one sweep for all of them.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,17 +31,26 @@ public:
     /// Calls `visit` for every live component (quit and pause notifications).
     void ForEachLive(const std::function<void(Component&)>& visit);
 
-    size_t Count() const { return _components.size() - _holes; }
+    size_t Count() const { return _lists[kAll].Components.size() - _lists[kAll].Holes; }
+
+    /// The lists: every component, and those of each hook.
+    enum ListId : uint8_t { kAll, kFixedUpdate, kUpdate, kLateUpdate, kListCount };
 
 private:
-    template <class Visit>
-    void Pass(Visit&& visit);
-    void Compact();
+    struct List {
+        std::vector<Component*> Components;
+        size_t Holes = 0;
+    };
 
-    std::vector<Component*> _components;
-    size_t _holes = 0;
+    template <class Visit>
+    void Pass(ListId list, Visit&& visit);
+    void CompactAll();
+    static void Compact(List& list, ListId id);
+
+    std::array<List, kListCount> _lists;
     int _passDepth = 0;
     std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<Component>> _starting;  // reused by RunStarts
 };
 
 }  // namespace tank

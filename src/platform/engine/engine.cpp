@@ -1,7 +1,6 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <chrono>
 
@@ -32,16 +31,12 @@ Engine::Engine(Settings settings) : _settings(std::move(settings)) {
     _scenes = std::make_unique<SceneManager>(_settings.AssetsDir);
 }
 
-size_t Engine::NextServiceSlot() {
-    static std::atomic<size_t> next{0};
-    return next++;
-}
-
 Engine::~Engine() {
     NotifyApplicationQuit();
     _scenes->CloseAll();
     _scenes.reset();
     while (!_services.empty()) {
+        // Out of reach first: a service on its way out is no longer found, not even by itself.
         _bySlot[_services.back().Slot] = nullptr;
         _services.pop_back();
     }
@@ -56,6 +51,11 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_current != nullptr; }
+
+size_t Engine::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
+}
 
 int Engine::AddPhaseHook(LoopPhase phase, PhaseHook hook) {
     const int id = _nextHookId++;

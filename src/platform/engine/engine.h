@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -71,6 +70,7 @@ public:
     /// have closed, the newest first, so a fresh engine starts with none.
     template <class T>
     T* Find() const {
+        // Asked for many times a frame (the physics world, tweens, input): one array read, no type comparisons.
         const size_t slot = ServiceSlot<T>();
         return slot < _bySlot.size() ? static_cast<T*>(_bySlot[slot]) : nullptr;
     }
@@ -80,9 +80,9 @@ public:
         T& added = *service;
         Remove<T>();
         const size_t slot = ServiceSlot<T>();
-        _services.push_back({slot, std::shared_ptr<void>(std::move(service))});
-        if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
+        if (_bySlot.size() <= slot) _bySlot.resize(slot + 1, nullptr);
         _bySlot[slot] = &added;
+        _services.push_back({slot, std::shared_ptr<void>(std::move(service))});
         return added;
     }
     template <class T>
@@ -102,6 +102,13 @@ public:
     bool IsQuitting() const { return _quitting; }
 
 private:
+    /// A small number of its own for each service type, the same for every engine.
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+    static size_t NextServiceSlot();
     void RunPhase(LoopPhase phase);
 
     Settings _settings;
@@ -118,20 +125,12 @@ private:
         std::shared_ptr<PhaseHook> Run;  // shared, so a frame can hold it without copying the function
     };
     std::vector<Hook> _hooks;
-    // Services are found often (the physics world on every cast), so each type gets a small slot number of its
-    // own the first time it is asked for, and finding one is an index.
-    static size_t NextServiceSlot();
-    template <class T>
-    static size_t ServiceSlot() {
-        static const size_t slot = NextServiceSlot();
-        return slot;
-    }
     struct Service {
         size_t Slot;
         std::shared_ptr<void> Object;  // keeps the deleter of its own type
     };
-    std::vector<Service> _services;  // in the order added, for going newest first
-    std::vector<void*> _bySlot;
+    std::vector<Service> _services;  // in the order they were added
+    std::vector<void*> _bySlot;  // the service of each slot, or nullptr
     int _nextHookId = 1;
     bool _quitRequested = false;
     bool _quitting = false;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/nav/nav_tile_cache.h"
 #include "platform/nav/path.h"
 
 namespace tank {
@@ -111,8 +112,16 @@ void NavMesh::AssignObstacles(const NavTileGrid& grid, std::span<const NavObstac
 
 bool NavMesh::BuildTile(int x, int z, std::span<const NavObstacle> obstacles) {
     if (const dtTileRef old = _mesh->getTileRefAt(x, z, 0)) _mesh->removeTile(old, nullptr, nullptr);
+    const std::vector<int>& indices = _tileObstacles[static_cast<size_t>(z) * _grid.TilesX + x];
+    _tileInputs.clear();
+    for (int index : indices) _tileInputs.push_back(obstacles[static_cast<size_t>(index)]);
+    NavTileCache& cache = NavTileCache::Shared();
     int size = 0;
-    unsigned char* data = _builder.Build(_grid, x, z, obstacles, _tileObstacles[z * _grid.TilesX + x], size);
+    unsigned char* data = cache.Find(_settings, _grid, x, z, _tileInputs, size);
+    if (!data) {
+        data = _builder.Build(_grid, x, z, obstacles, indices, size);
+        cache.Add(_settings, _grid, x, z, _tileInputs, data, size);
+    }
     if (!data) return false;
     if (dtStatusFailed(_mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data);

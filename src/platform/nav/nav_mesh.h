@@ -1,7 +1,8 @@
 #pragma once
 // A tiled Detour navigation mesh over the ground plane, carved by obstacle boxes. Build makes every tile;
 // Refresh rebuilds only the tiles whose obstacles changed (the ground and obstacles are compared per tile),
-// which gives the same mesh as Build at a fraction of the cost, so it can run every second.
+// which gives the same mesh as Build at a fraction of the cost, so it can run every second. Tiles built once from
+// the same inputs are copied from the process's tile cache instead of built again (a level loaded twice).
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -49,6 +50,9 @@ public:
     /// Searches from start to end and fills `path`; sets its Error when there is no way there.
     void FindPath(glm::vec3 start, glm::vec3 end, Path& path) const;
 
+    /// The Detour mesh itself, for tools that query it directly (nullptr until built).
+    const dtNavMesh* DetourMesh() const { return _mesh.get(); }
+
     /// Emits the edges of every polygon, slightly above the ground.
     void DrawDebug(const DebugLineSink& line, Color colour = {0.2f, 0.8f, 1.0f, 1.0f}) const;
 
@@ -83,6 +87,7 @@ private:
     std::vector<uint64_t> _tilePrints;  // per tile, the fingerprint its mesh was built from
     std::vector<uint64_t> _newPrints;
     std::vector<NavObstacle> _blocking;  // the obstacles that stand above the climb height
+    std::vector<NavObstacle> _tileInputs;  // the obstacles of the tile being built
     mutable std::vector<uint32_t> _polys;  // search scratch
     mutable std::vector<float> _corners;
 };

@@ -51,6 +51,22 @@ btVector3 FreeAxes(Rigidbody::Freeze constraints, Rigidbody::Freeze x, Rigidbody
 
 bool SamePose(glm::vec3 p, glm::quat q, glm::vec3 seenP, glm::quat seenQ) { return p == seenP && q == seenQ; }
 
+/// Bullet's body frame from its object's: the same axes, the origin moved to `offset` (object axes).
+btTransform BodyFrom(const btTransform& object, glm::vec3 offset) {
+    if (offset == glm::vec3(0.0f)) return object;
+    btTransform body = object;
+    body.setOrigin(object.getOrigin() + object.getBasis() * ToBullet(offset));
+    return body;
+}
+
+/// The object's frame from Bullet's body frame.
+btTransform ObjectFrom(const btTransform& body, glm::vec3 offset) {
+    if (offset == glm::vec3(0.0f)) return body;
+    btTransform object = body;
+    object.setOrigin(body.getOrigin() - body.getBasis() * ToBullet(offset));
+    return object;
+}
+
 }  // namespace
 
 /// Structural pair rules, fixed for the life of a Bullet object: the layer matrix can change at any time,
@@ -198,9 +214,9 @@ void PhysicsWorld::Rebuild(GameObject& object) {
     Rigidbody* body = nullptr;
     _objectColliders.clear();
     for (const auto& component : object.Components()) {
-        if (auto* asBody = dynamic_cast<Rigidbody*>(component.get())) {
+        if (auto* asBody = ComponentCasts::To<Rigidbody>(component.get())) {
             if (asBody->_worldSlot >= 0) body = asBody;
-        } else if (auto* asCollider = dynamic_cast<Collider*>(component.get())) {
+        } else if (auto* asCollider = ComponentCasts::To<Collider>(component.get())) {
             if (asCollider->_worldSlot >= 0) _objectColliders.push_back(asCollider);
         }
     }
@@ -210,11 +226,13 @@ void PhysicsWorld::Rebuild(GameObject& object) {
     const Transform& transform = object.GetTransform();
     const glm::vec3 position = transform.Position();
     const glm::quat rotation = transform.Rotation();
-    btTransform bodyPose = ToBullet(position, rotation);
+    btTransform objectPose = ToBullet(position, rotation);
     btVector3 velocity = body ? ToBullet(body->_velocity) : btVector3(0, 0, 0);
     btVector3 spin = body ? ToBullet(body->_angularVelocity) : btVector3(0, 0, 0);
-    if (bodyRecord && bodyRecord->Body) {
-        bodyPose = bodyRecord->Body->getWorldTransform();
+    const glm::vec3 oldOffset = bodyRecord ? bodyRecord->Offset : glm::vec3(0.0f);
+    const bool hadBody = bodyRecord && bodyRecord->Body;
+    if (hadBody) {
+        objectPose = ObjectFrom(bodyRecord->Body->getWorldTransform(), bodyRecord->Offset);
         velocity = bodyRecord->Body->getLinearVelocity();
         spin = bodyRecord->Body->getAngularVelocity();
         _world->removeRigidBody(bodyRecord->Body.get());
@@ -225,9 +243,16 @@ void PhysicsWorld::Rebuild(GameObject& object) {
     }
     for (Collider* collider : _objectColliders) RemoveFromBullet(*_colliders[collider->_worldSlot]);
 
-    // Solid colliders on a body become children of its compound; the rest get objects of their own.
+    // Solid colliders on a body become its shape (one) or the children of its compound (several); the rest get
+    // objects of their own.
+    const auto solids = std::count_if(_objectColliders.begin(), _objectColliders.end(),
+                                      [](const Collider* collider) { return !collider->IsTrigger(); });
+    const bool simple = bodyRecord && solids == 1;
     if (bodyRecord) {
-        bodyRecord->Shape = std::make_unique<btCompoundShape>(false, static_cast<int>(_objectColliders.size()));
+        bodyRecord->Shape =
+            simple ? nullptr : std::make_unique<btCompoundShape>(false, static_cast<int>(_objectColliders.size()));
+        bodyRecord->BodyShape = bodyRecord->Shape.get();
+        bodyRecord->Offset = glm::vec3(0.0f);
         bodyRecord->Children.clear();
     }
     for (Collider* collider : _objectColliders) {
@@ -239,7 +264,12 @@ void PhysicsWorld::Rebuild(GameObject& object) {
         if (bodyRecord && !collider->IsTrigger()) {
             record.Child = static_cast<int>(bodyRecord->Children.size());
             bodyRecord->Children.push_back(collider->_worldSlot);
-            bodyRecord->Shape->addChildShape(record.Local, record.Shape.get());
+            if (simple) {
+                bodyRecord->BodyShape = record.Shape.get();
+                bodyRecord->Offset = record.Geometry.Centre;
+            } else {
+                bodyRecord->Shape->addChildShape(record.Local, record.Shape.get());
+            }
             continue;
         }
         record.Standalone = std::make_unique<btCollisionObject>();
@@ -249,18 +279,22 @@ void PhysicsWorld::Rebuild(GameObject& object) {
         if (collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         standalone.setCollisionFlags(flags);
         standalone.setUserPointer(static_cast<Entry*>(&record));
-        standalone.setWorldTransform((bodyRecord ? bodyPose : ToBullet(position, rotation)) * record.Local);
+        standalone.setWorldTransform(objectPose * record.Local);
         record.SeenPosition = position;
         record.SeenRotation = rotation;
         _world->addCollisionObject(&standalone, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
     }
-    if (bodyRecord) BuildBody(*bodyRecord, bodyPose, velocity, spin);
+    if (!bodyRecord) return;
+    // Bullet's body moved within its object: the velocity is now that of the new point.
+    if (hadBody && bodyRecord->Offset != oldOffset)
+        velocity += spin.cross(objectPose.getBasis() * ToBullet(bodyRecord->Offset - oldOffset));
+    BuildBody(*bodyRecord, BodyFrom(objectPose, bodyRecord->Offset), velocity, spin);
 }
 
 void PhysicsWorld::BuildBody(BodyRecord& record, const btTransform& pose, const btVector3& velocity,
                              const btVector3& spin) {
     const Rigidbody& owner = *record.Owner;
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record.Shape.get());
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record.BodyShape);
     info.m_startWorldTransform = pose;
     record.Body = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *record.Body;
@@ -281,6 +315,11 @@ void PhysicsWorld::BuildBody(BodyRecord& record, const btTransform& pose, const 
 
 btRigidBody& PhysicsWorld::BodyOf(const Rigidbody& body) const { return *_bodies[body._worldSlot]->Body; }
 
+btTransform PhysicsWorld::ObjectTransformOf(const Rigidbody& body) const {
+    const BodyRecord& record = *_bodies[body._worldSlot];
+    return ObjectFrom(record.Body->getWorldTransform(), record.Offset);
+}
+
 void PhysicsWorld::ApplyProperties(const Rigidbody& owner) {
     BodyRecord& record = *_bodies[owner._worldSlot];
     btRigidBody& body = *record.Body;
@@ -288,7 +327,7 @@ void PhysicsWorld::ApplyProperties(const Rigidbody& owner) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
     } else {
         btVector3 inertia(0, 0, 0);
-        if (!record.Children.empty()) record.Shape->calculateLocalInertia(owner._mass, inertia);
+        if (!record.Children.empty()) record.BodyShape->calculateLocalInertia(owner._mass, inertia);
         else inertia = btVector3(1, 1, 1) * (owner._mass / 6.0f);  // a unit cube's, for a body without shape
         body.setMassProps(owner._mass, inertia);
     }
@@ -308,6 +347,8 @@ void PhysicsWorld::ApplyProperties(const Rigidbody& owner) {
 ShapePose PhysicsWorld::PoseOf(const ColliderRecord& record) const {
     if (record.Standalone) return ToPose(record.Standalone->getWorldTransform());
     const BodyRecord& body = *_bodies[record.BodyId - 1];
+    // A body whose shape is this collider's sits where the collider does.
+    if (!body.Shape) return ToPose(body.Body->getWorldTransform());
     return ToPose(body.Body->getWorldTransform() * record.Local);
 }
 
@@ -332,16 +373,21 @@ void PhysicsWorld::PushTransforms(bool stepping) {
         bool placed = false;
         if (!SamePose(position, rotation, record.SeenPosition, record.SeenRotation)) {
             // Game code moved the transform itself.
-            pose = ToBullet(position, rotation);
+            pose = BodyFrom(ToBullet(position, rotation), record.Offset);
             placed = true;
             record.SeenPosition = position;
             record.SeenRotation = rotation;
         }
         record.Moved = false;
         if (stepping) {
-            if (owner._movePosition) pose.setOrigin(ToBullet(*owner._movePosition));
-            if (owner._moveRotation) pose.setRotation(ToBullet(*owner._moveRotation));
             record.Moved = owner._movePosition || owner._moveRotation;
+            if (record.Moved) {
+                // The targets are the object's pose.
+                btTransform target = ObjectFrom(pose, record.Offset);
+                if (owner._movePosition) target.setOrigin(ToBullet(*owner._movePosition));
+                if (owner._moveRotation) target.setRotation(ToBullet(*owner._moveRotation));
+                pose = BodyFrom(target, record.Offset);
+            }
             placed = placed || record.Moved;
             owner._movePosition.reset();
             owner._moveRotation.reset();
@@ -365,7 +411,9 @@ void PhysicsWorld::PushTransforms(bool stepping) {
         ColliderRecord& record = *slot;
         if (record.BodyId) {
             // Triggers riding on a body follow the body as Bullet has it, moves included.
-            record.Standalone->setWorldTransform(_bodies[record.BodyId - 1]->Body->getWorldTransform() * record.Local);
+            const BodyRecord& body = *_bodies[record.BodyId - 1];
+            record.Standalone->setWorldTransform(ObjectFrom(body.Body->getWorldTransform(), body.Offset) *
+                                                 record.Local);
             if (!stepping) _world->updateSingleAabb(record.Standalone.get());
             continue;
         }
@@ -386,7 +434,7 @@ void PhysicsWorld::WriteBack() {
         BodyRecord& record = *slot;
         if (record.Owner->_isKinematic && !record.Moved) continue;
         Transform& transform = record.Owner->GetTransform();
-        const btTransform& pose = record.Body->getWorldTransform();
+        const btTransform pose = ObjectFrom(record.Body->getWorldTransform(), record.Offset);
         transform.SetPositionAndRotation(ToGlm(pose.getOrigin()), glm::normalize(ToGlm(pose.getRotation())));
         // Read back rather than kept as written: under a parent the two differ by rounding, which would
         // look like game code moving the object.

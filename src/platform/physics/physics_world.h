@@ -47,6 +47,8 @@ public:
 
     /// The Bullet body of a registered Rigidbody.
     btRigidBody& BodyOf(const Rigidbody& body) const;
+    /// Where the body's object is, as the physics world has it (Bullet's body may sit at its collider's centre).
+    btTransform ObjectTransformOf(const Rigidbody& body) const;
     /// Applies the component's mass, drag, gravity and constraints to its Bullet body.
     void ApplyProperties(const Rigidbody& body);
     ShapePose PoseOf(const Collider& collider) const;
@@ -87,7 +89,12 @@ private:
     };
     struct BodyRecord : Entry {
         Rigidbody* Owner = nullptr;
+        /// The solid colliders together; none when there is exactly one, whose own shape the body then has
+        /// (Bullet would otherwise make and drop compound pair algorithms as bodies come and go near each other).
         std::unique_ptr<btCompoundShape> Shape;
+        btCollisionShape* BodyShape = nullptr;  // Shape, or the one collider's own
+        /// Where Bullet's body sits in its object's axes: the one collider's centre, else the object's origin.
+        glm::vec3 Offset{0.0f};
         std::unique_ptr<btRigidBody> Body;
         std::vector<int> Children;  // collider slots in compound order
         glm::vec3 SeenPosition{0.0f};  // transform pose after the last push or write-back

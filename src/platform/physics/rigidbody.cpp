@@ -138,12 +138,12 @@ void Rigidbody::AddTorque(glm::vec3 torque) { _torque += torque; }
 
 glm::vec3 Rigidbody::Position() const {
     if (_worldSlot < 0) return GetTransform().Position();
-    return ToGlm(PhysicsWorld::Current()->BodyOf(*this).getWorldTransform().getOrigin());
+    return ToGlm(PhysicsWorld::Current()->ObjectTransformOf(*this).getOrigin());
 }
 
 glm::quat Rigidbody::Rotation() const {
     if (_worldSlot < 0) return GetTransform().Rotation();
-    return ToGlm(PhysicsWorld::Current()->BodyOf(*this).getWorldTransform().getRotation());
+    return ToGlm(PhysicsWorld::Current()->ObjectTransformOf(*this).getRotation());
 }
 
 void Rigidbody::MovePosition(glm::vec3 position) { _movePosition = position; }

@@ -108,7 +108,9 @@ void TriggerTracker::Dispatch() {
 void TriggerTracker::Forget(Collider& collider, bool quietly) {
     const uint64_t serial = collider.Serial();
     auto involves = [serial](const Pair& pair) { return pair.Low == serial || pair.High == serial; };
-    std::vector<Pair> exits;
+    // Taken out while in use: an exit handler may make a collider leave, which comes back here.
+    std::vector<Pair> exits = std::move(_exits);
+    exits.clear();
     for (Event& event : _events)
         if (event.Kind != EventKind::Dropped && involves(event.Between)) {
             // A queued exit is still owed; enters and stays die with the pair (its exit comes below).
@@ -118,9 +120,12 @@ void TriggerTracker::Forget(Collider& collider, bool quietly) {
     for (const Pair& pair : _current)
         if (involves(pair) && (pair.Knows[0] || pair.Knows[1])) exits.push_back(pair);
     std::erase_if(_current, involves);
-    if (quietly) return;
-    std::sort(exits.begin(), exits.end(), Before);
-    for (const Pair& pair : exits) DeliverExit(pair);
+    if (!quietly) {
+        std::sort(exits.begin(), exits.end(), Before);
+        for (const Pair& pair : exits) DeliverExit(pair);
+    }
+    exits.clear();
+    if (exits.capacity() > _exits.capacity()) _exits = std::move(exits);
 }
 
 }  // namespace tank

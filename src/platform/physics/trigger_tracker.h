@@ -50,6 +50,7 @@ private:
     std::vector<Pair> _current;  // pairs overlapping after the last step, sorted
     std::vector<Pair> _touching;  // pairs seen in the step being collected
     std::vector<Event> _events;  // queued for Dispatch
+    std::vector<Pair> _exits;  // Forget's list, kept between calls
 };
 
 }  // namespace tank

@@ -20,7 +20,7 @@ Camera* Camera::Main() {
     ForEachObject([&](GameObject& object) {
         if (tagged || !object.ActiveInHierarchy()) return;
         for (const auto& component : object.Components()) {
-            auto* camera = dynamic_cast<Camera*>(component.get());
+            auto* camera = ComponentCasts::To<Camera>(component.get());
             if (!camera || !camera->IsActiveAndEnabled() || camera->IsDestroying()) continue;
             if (!first) first = camera;
             if (object.CompareTag("MainCamera")) {

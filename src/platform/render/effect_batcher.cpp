@@ -33,8 +33,8 @@ void EffectBatcher::Gather(const Camera& camera, RenderFrame& frame) {
         if (!object.ActiveInHierarchy()) return;
         for (const auto& component : object.Components()) {
             if (!component->IsActiveAndEnabled() || component->IsDestroying()) continue;
-            if (auto* line = dynamic_cast<LineRenderer*>(component.get())) _lines.push_back(line);
-            else if (auto* effect = dynamic_cast<ParticleEffect*>(component.get())) _effects.push_back(effect);
+            if (auto* line = ComponentCasts::To<LineRenderer>(component.get())) _lines.push_back(line);
+            else if (auto* effect = ComponentCasts::To<ParticleEffect>(component.get())) _effects.push_back(effect);
         }
     });
 

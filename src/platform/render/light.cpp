@@ -13,7 +13,7 @@ Light* Light::Main() {
     ForEachObject([&](GameObject& object) {
         if (found || !object.ActiveInHierarchy()) return;
         for (const auto& component : object.Components()) {
-            auto* light = dynamic_cast<Light*>(component.get());
+            auto* light = ComponentCasts::To<Light>(component.get());
             if (light && light->IsActiveAndEnabled() && !light->IsDestroying()) {
                 found = light;
                 return;

@@ -31,6 +31,8 @@ Status Renderer::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Renderer::RenderNow() {
+    // Nobody sees a headless frame; the game reads nothing of it.
+    if (!_backend->ShowsFrames()) return;
     const glm::ivec2 output = _backend->OutputSize();
     Gather(output);
     _overlay.Clear();

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the scene at LoopPhase::Render: gathers the main camera, the first light, every live MeshRenderer,
 // LineRenderer and ParticleEffect into a RenderFrame and hands it to the backend. The app creates one next to the
-// Engine, with the GL backend when there is a window and the null backend when headless; the components work the
-// same either way.
+// Engine, with the GL backend when there is a window and the null backend when headless, for which nothing is
+// gathered or built at all (the components work the same either way; nothing the game reads comes from here).
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -26,9 +26,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// What the last frame drew.
+    /// What the last frame drew (nothing for a backend that shows no frames).
     const RenderFrame& LastFrame() const { return _frame; }
     RenderBackend& Backend() { return *_backend; }
+    /// Draw calls the backend made for the last frame.
+    int DrawCalls() const { return _backend->DrawCalls(); }
     /// Writes the last frame shown to a PNG file.
     Status SaveScreenshot(const std::filesystem::path& file);
     /// Fills the overlay of every frame from now on (nullptr: none); `source` must outlive this or be unset first.

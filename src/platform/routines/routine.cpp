@@ -7,6 +7,51 @@
 #include "platform/routines/routine_scheduler.h"
 
 namespace tank {
+namespace {
+
+constexpr std::size_t kFrameGrain = 64;
+// Frames up to 2 KiB are kept; larger ones (rare) go straight back to the heap.
+constexpr std::size_t kFrameClasses = 32;
+
+/// Freed frames of each size class, linked through their own first bytes. Never destroyed: frames may still be
+/// freed while the program exits.
+struct FramePool {
+    struct FreeFrame {
+        FreeFrame* Next;
+    };
+    FreeFrame* Free[kFrameClasses] = {};
+};
+
+FramePool& Frames() {
+    static FramePool pool;
+    return pool;
+}
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+}  // namespace
+
+void* detail::RoutinePromise::operator new(std::size_t size) {
+    const std::size_t sizeClass = FrameClass(size);
+    if (sizeClass >= kFrameClasses) return ::operator new(size);
+    FramePool::FreeFrame*& head = Frames().Free[sizeClass];
+    if (FramePool::FreeFrame* reused = head) {
+        head = reused->Next;
+        return reused;
+    }
+    return ::operator new(sizeClass* kFrameGrain);
+}
+
+void detail::RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = FrameClass(size);
+    if (sizeClass >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* freed = static_cast<FramePool::FreeFrame*>(frame);
+    freed->Next = Frames().Free[sizeClass];
+    Frames().Free[sizeClass] = freed;
+}
 
 void detail::RoutinePromise::unhandled_exception() {
     // Nothing throws through the frame loop: the routine ends here and the game goes on.

@@ -7,6 +7,7 @@
 // A routine is lazy until started; its first step runs inside StartRoutine. It ends with its owner
 // (destroyed or deactivated). Every wait resumes on a later frame, never the frame it began.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -42,6 +43,11 @@ struct RoutinePromise {
     }
     void return_void() {}
     void unhandled_exception();
+
+    // Frames come from free lists by size: a routine started every frame (a destroy one frame later) costs the
+    // heap nothing once the lists hold enough frames of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 };
 
 }  // namespace detail

@@ -60,9 +60,9 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const Entry& entry : _entries)
-        if (entry.Id == handle.Id) return !entry.Stopped;
-    return false;
+    auto found = std::lower_bound(_entries.begin(), _entries.end(), handle.Id,
+                                  [](const Entry& entry, uint64_t wanted) { return entry.Id < wanted; });
+    return found != _entries.end() && found->Id == handle.Id && !found->Stopped;
 }
 
 size_t RoutineScheduler::Count() const {
@@ -71,9 +71,10 @@ size_t RoutineScheduler::Count() const {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) {
-    for (Entry& entry : _entries)
-        if (entry.Id == id) return &entry;
-    return nullptr;
+    // Ids only grow and removal keeps the order, so the entries stay sorted by id.
+    auto found = std::lower_bound(_entries.begin(), _entries.end(), id,
+                                  [](const Entry& entry, uint64_t wanted) { return entry.Id < wanted; });
+    return found != _entries.end() && found->Id == id ? &*found : nullptr;
 }
 
 bool RoutineScheduler::IsReady(const detail::RoutinePromise& promise) const {
@@ -118,7 +119,9 @@ void RoutineScheduler::Resume(uint64_t id) {
 }
 
 void RoutineScheduler::Step() {
-    std::vector<uint64_t> ready;
+    // Never re-entered (what it resumes does not step the scheduler), so the list can be kept.
+    std::vector<uint64_t>& ready = _ready;
+    ready.clear();
     for (Entry& entry : _entries) {
         if (!entry.Owner) entry.Stopped = true;
         else if (!entry.Stopped && IsReady(entry.Frame.promise())) ready.push_back(entry.Id);

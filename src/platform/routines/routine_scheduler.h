@@ -45,7 +45,8 @@ private:
     void RemoveStopped();
 
     const Clock& _clock;
-    std::vector<Entry> _entries;
+    std::vector<Entry> _entries;  // by id, ascending
+    std::vector<uint64_t> _ready;  // reused by Step
     uint64_t _nextId = 1;
     uint64_t _running = 0;
     int _resumeDepth = 0;

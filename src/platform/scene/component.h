@@ -27,7 +27,7 @@ public:
     /// Enabled, awake and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const { return _live; }
     /// Destroy() was called on it or on its object; it goes at the end of the frame.
-    bool IsDestroying() const;
+    bool IsDestroying() const final;
 
     /// Registered type (name, fields, methods by name); nullptr for an unregistered type.
     const ComponentType* Type() const { return _type; }
@@ -73,6 +73,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class ComponentCasts;
     friend class ComponentLoop;
     friend class ComponentCloner;
     friend class ComponentFactory;
@@ -93,7 +94,10 @@ private:
     bool _live = false;
     bool _started = false;
     bool _destroying = false;
-    uint32_t _loopIndex = kNotLooped;
+    uint32_t _kind = 0;  // its type's number (ComponentCasts); 0 when the factory did not make it
+    /// The loop lists it belongs in (bits of ComponentLoop::ListId): all of them unless the factory knows better.
+    uint8_t _loopHooks = 0xFF;
+    uint32_t _loopIndex[4] = {kNotLooped, kNotLooped, kNotLooped, kNotLooped};  // per ComponentLoop list
 };
 
 }  // namespace tank

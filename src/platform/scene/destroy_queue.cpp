@@ -23,21 +23,25 @@ void DestroyQueue::AddOwned(std::unique_ptr<GameObject> object) {
 }
 
 void DestroyQueue::Flush() {
+    // Asked again from a hook it runs: what that hook queued is already going to be handled by the loop below.
+    if (_flushing) return;
+    _flushing = true;
     while (!Empty()) {
-        std::vector<Ref<Component>> components;
-        components.swap(_components);
-        for (const Ref<Component>& ref : components)
+        _flushingComponents.swap(_components);
+        for (const Ref<Component>& ref : _flushingComponents)
             if (Component* component = ref.Get()) SceneGraph::DestroyNow(*component);
+        _flushingComponents.clear();
 
-        std::vector<Ref<GameObject>> objects;
-        objects.swap(_objects);
-        for (const Ref<GameObject>& ref : objects)
+        _flushingObjects.swap(_objects);
+        for (const Ref<GameObject>& ref : _flushingObjects)
             if (GameObject* object = ref.Get()) SceneGraph::DestroyNow(*object);
+        _flushingObjects.clear();
 
-        std::vector<std::unique_ptr<GameObject>> owned;
-        owned.swap(_owned);
-        for (auto& object : owned) SceneGraph::DestroyDetached(std::move(object));
+        _flushingOwned.swap(_owned);
+        for (auto& object : _flushingOwned) SceneGraph::DestroyDetached(std::move(object));
+        _flushingOwned.clear();
     }
+    _flushing = false;
 }
 
 }  // namespace tank

@@ -25,6 +25,11 @@ private:
     std::vector<Ref<GameObject>> _objects;
     std::vector<Ref<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _owned;
+    // What Flush works through while the hooks it runs queue more; kept so that a frame allocates nothing.
+    std::vector<Ref<GameObject>> _flushingObjects;
+    std::vector<Ref<Component>> _flushingComponents;
+    std::vector<std::unique_ptr<GameObject>> _flushingOwned;
+    bool _flushing = false;
 };
 
 }  // namespace tank

@@ -39,7 +39,7 @@ public:
     /// Deactivating disables the components of the whole subtree; activating re-enables them.
     void SetActive(bool active);
     /// Destroy() was called on it or an ancestor; it goes at the end of the frame.
-    bool IsDestroying() const;
+    bool IsDestroying() const override;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -98,7 +98,7 @@ T* GameObject::GetComponent() const {
         return const_cast<Transform*>(&_transform);
     } else {
         for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCasts::To<T>(component.get())) return match;
         return nullptr;
     }
 }
@@ -106,7 +106,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        if (auto* match = ComponentCasts::To<T>(component.get())) out.push_back(match);
 }
 
 template <class T>

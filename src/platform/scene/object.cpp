@@ -16,8 +16,11 @@ struct Slot {
 struct SlotTable {
     std::vector<Slot> Slots{Slot{}};  // slot 0 is never handed out
     uint32_t FreeHead = 0;
+    uint64_t Made = 0;
+    uint64_t Ended = 0;
 
     ObjectId Acquire(Object* target) {
+        ++Made;
         uint32_t index = FreeHead;
         if (index != 0) {
             FreeHead = Slots[index].NextFree;
@@ -32,6 +35,7 @@ struct SlotTable {
     void Release(ObjectId id) {
         Slot& slot = Slots[id.Slot];
         assert(slot.Generation == id.Generation);
+        ++Ended;
         slot.Target = nullptr;
         ++slot.Generation;
         if (slot.Generation == 0) slot.Generation = 1;  // generation 0 means "no object"
@@ -52,6 +56,10 @@ Object::Object() : _id(Table().Acquire(this)) {}
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() { Table().Release(_id); }
+
+uint64_t Object::MadeSoFar() { return Table().Made; }
+
+uint64_t Object::EndedSoFar() { return Table().Ended; }
 
 Object* Object::Resolve(ObjectId id) {
     const SlotTable& table = Table();

@@ -24,9 +24,14 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId Id() const { return _id; }
+    /// Destroy() was called on it (or on the object that holds it); it goes at the end of the frame.
+    virtual bool IsDestroying() const = 0;
 
     /// The live object with this id, or nullptr once it is gone.
     static Object* Resolve(ObjectId id);
+    /// Objects made, and objects gone, so far in this process (frame statistics: did a frame make or end any?).
+    static uint64_t MadeSoFar();
+    static uint64_t EndedSoFar();
 
 protected:
     Object();

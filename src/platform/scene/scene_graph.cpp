@@ -33,6 +33,7 @@ std::unique_ptr<GameObject> SceneGraph::Detach(GameObject& object) {
     Transform& transform = object._transform;
     if (Transform* parent = transform._parent) {
         transform._parent = nullptr;
+        transform.Moved();
         return TakeFrom(parent->GetGameObject()._children, object);
     }
     Scene* scene = object._rootScene;
@@ -51,6 +52,7 @@ GameObject& SceneGraph::AttachRoot(std::unique_ptr<GameObject> object, Scene& sc
 GameObject& SceneGraph::AttachChild(std::unique_ptr<GameObject> object, GameObject& parent) {
     GameObject& attached = *object;
     attached._transform._parent = &parent._transform;
+    attached._transform.Moved();
     parent._children.push_back(std::move(object));
     attached.UpdateActiveInHierarchy(parent.ActiveInHierarchy());
     return attached;

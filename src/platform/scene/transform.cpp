@@ -11,6 +11,28 @@ namespace tank {
 
 Transform::Transform(GameObject& owner) { _gameObject = &owner; }
 
+void Transform::Moved() {
+    if (_stale == kAllStale) return;  // so is everything below
+    _stale = kAllStale;
+    for (const auto& child : GetGameObject()._children) child->_transform.Moved();
+}
+
+void Transform::RefreshPose() const {
+    if (_parent) {
+        // The parent first, so that a clean node always has clean ancestors. The position is carried up the
+        // chain one parent at a time, as it always was, rather than through the parent's cached pose.
+        _parent->LossyScale();
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _lossyScale = _parent->_lossyScale * _localScale;
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _stale &= static_cast<uint8_t>(~kPoseStale);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     for (Transform* at = parent; at; at = at->_parent)
@@ -29,6 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rotation);
         const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
         _localScale = scale / parentScale;
+        Moved();
     }
 }
 
@@ -68,23 +91,27 @@ Transform& Transform::Root() {
     return *at;
 }
 
-void Transform::SetLocalRotation(glm::quat rotation) { _localRotation = glm::normalize(rotation); }
+void Transform::SetLocalRotation(glm::quat rotation) {
+    _localRotation = glm::normalize(rotation);
+    Moved();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return Vec::ToEuler(_localRotation); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = Vec::FromEuler(degrees); }
-
-glm::vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    _localRotation = Vec::FromEuler(degrees);
+    Moved();
+}
 
 void Transform::SetPosition(glm::vec3 position) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    Moved();
 }
-
-glm::quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(glm::quat rotation) {
     rotation = glm::normalize(rotation);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation;
+    Moved();
 }
 
 glm::vec3 Transform::EulerAngles() const { return Vec::ToEuler(Rotation()); }
@@ -95,8 +122,6 @@ void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
     SetPosition(position);
     SetRotation(rotation);
 }
-
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
 
@@ -110,9 +135,12 @@ glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0
 glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
+    if (!(_stale & kMatrixStale)) return _localToWorld;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _stale &= static_cast<uint8_t>(~kMatrixStale);
+    return _localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }

@@ -25,7 +25,7 @@ void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
     ForEachObject([&](GameObject& object) {
         if (!includeInactive && !object.ActiveInHierarchy()) return;
         for (const auto& component : object.Components()) {
-            T* match = dynamic_cast<T*>(component.get());
+            T* match = ComponentCasts::To<T>(component.get());
             if (match && !component->IsDestroying()) out.push_back(match);
         }
     });

@@ -22,12 +22,7 @@ uint64_t g_nextSerial = 1;
 using Kind = TweenState::Kind;
 
 // Gone, or destroyed at the end of this frame: either way the tween must leave it alone.
-bool IsGone(const Object* object) {
-    if (!object) return true;
-    if (const auto* gameObject = dynamic_cast<const GameObject*>(object)) return gameObject->IsDestroying();
-    if (const auto* component = dynamic_cast<const Component*>(object)) return component->IsDestroying();
-    return false;
-}
+bool IsGone(const Object* object) { return !object || object->IsDestroying(); }
 
 double TotalSeconds(const TweenState& tween) {
     if (tween.Loops < 0) return std::numeric_limits<double>::infinity();

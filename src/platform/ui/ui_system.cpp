@@ -23,7 +23,7 @@ namespace {
 // Ten fingers, as Input tracks.
 constexpr size_t kTouchCapacity = 10;
 
-PointerHandler* AsHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
+PointerHandler* AsHandler(Component* component) { return ComponentCasts::To<PointerHandler>(component); }
 
 bool IsRootCanvas(const Canvas& canvas) {
     const Transform* parent = canvas.GetTransform().Parent();

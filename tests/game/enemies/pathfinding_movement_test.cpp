@@ -43,7 +43,9 @@ protected:
         surface.SetSettings(settings);
         surface.Build();
     }
-    /// A floating enemy tank at `position` with a searcher, a drive and a follower (`follower` overrides).
+    /// A floating enemy tank at `position` with a searcher, a drive and a follower (`follower` overrides). Its body
+    /// is held level at its height, as the game's tanks are: a free body would tumble off the ground at the first
+    /// wall it grazes.
     PathfindingMovement& Enemy(glm::vec3 position, const nlohmann::json& follower = {},
                                const nlohmann::json& drive = {}) {
         nlohmann::json followerFields = {{"_localAvoidanceMask", {"Enemy"}}, {"_checkLocalAvoidanceRadius", 3.0}};
@@ -51,15 +53,17 @@ protected:
         nlohmann::json driveFields = {
             {"_maxSpeed", 4.0}, {"_acceleration", 8.0}, {"_deceleration", 8.0}, {"_rotationSpeed", 360.0}};
         if (drive.is_object()) driveFields.merge_patch(drive);
-        const nlohmann::json tank = {{"name", "Enemy"},
-                                     {"layer", "Enemy"},
-                                     {"position", {position.x, position.y, position.z}},
-                                     {"components",
-                                      {{{"type", "Rigidbody"}, {"fields", {{"_useGravity", false}}}},
-                                       {{"type", "BoxCollider"}},
-                                       {{"type", "PathSearcher"}},
-                                       {{"type", "TankController"}, {"fields", driveFields}},
-                                       {{"type", "PathfindingMovement"}, {"fields", followerFields}}}}};
+        const nlohmann::json tank = {
+            {"name", "Enemy"},
+            {"layer", "Enemy"},
+            {"position", {position.x, position.y, position.z}},
+            {"components",
+             {{{"type", "Rigidbody"},
+               {"fields", {{"_useGravity", false}, {"_constraints", {"PositionY", "RotationX", "RotationZ"}}}}},
+              {{"type", "BoxCollider"}},
+              {{"type", "PathSearcher"}},
+              {{"type", "TankController"}, {"fields", driveFields}},
+              {{"type", "PathfindingMovement"}, {"fields", followerFields}}}}};
         GameObject& object = LoadOne(tank.dump());
         return *object.GetComponent<PathfindingMovement>();
     }

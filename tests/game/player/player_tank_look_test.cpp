@@ -32,7 +32,7 @@ class PlayerTankLookTest : public testing::ProjectileFixture {
 protected:
     void SetUp() override {
         ProjectileFixture::SetUp();
-        _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
+        _renderer = &Renderer::Start(engine(), std::make_unique<RecordingBackend>());
         GameObject::Create("Cam").AddComponent<Camera>();
     }
     void TearDown() override { ProjectileFixture::TearDown(); }

@@ -129,6 +129,48 @@ TEST_F(NavTest, RefreshRebuildsOnlyTheTilesThatChangedAndMatchesAFullBuild) {
     }
 }
 
+// Tiles built once are copied when the same ground comes back: a wall moved back gives the mesh it had, while a
+// wall in a new place, or another agent size, must never get a tile made for something else.
+TEST_F(NavTest, TilesComeBackOnlyForExactlyTheGroundTheyWereBuiltFor) {
+    BoxCollider& wall = Wall({0, 9.5f}, {15, 10.5f});
+    NavMeshSurface& surface = Surface(Ground({20, 20}));
+    const auto corners = [&] { return Find(*surface.Mesh(), {5, 0, 5}, {5, 0, 15}).Points; };
+    const auto clearOfWalls = [](const std::vector<glm::vec3>& points) {
+        Physics::SyncTransforms();
+        RaycastHit hit;
+        for (size_t i = 1; i < points.size(); ++i)
+            if (Physics::Linecast(points[i - 1] + glm::vec3(0, 0.5f, 0), points[i] + glm::vec3(0, 0.5f, 0),
+                                  Layers::GetMask({"Obstacle"}), hit))
+                return false;
+        return true;
+    };
+    const std::vector<glm::vec3> first = corners();
+    ASSERT_GE(first.size(), 3u);
+
+    wall.GetTransform().SetPosition({12.5f, 1, 10});  // the gap moves from the east side to the west
+    surface.Refresh();
+    const std::vector<glm::vec3> moved = corners();
+    EXPECT_NE(moved, first);
+    EXPECT_TRUE(clearOfWalls(moved));
+
+    wall.GetTransform().SetPosition({7.5f, 1, 10});
+    surface.Refresh();
+    EXPECT_EQ(corners(), first) << "the same ground, the same mesh";
+
+    wall.GetTransform().SetPosition({9.5f, 1, 10});  // never seen: the gap is narrower on the east side
+    surface.Refresh();
+    EXPECT_TRUE(clearOfWalls(corners()));
+
+    NavMeshSettings wider = surface.Settings();
+    wider.AgentRadius = 1.0f;
+    wall.GetTransform().SetPosition({7.5f, 1, 10});
+    surface.SetSettings(wider);
+    surface.Build();
+    const std::vector<glm::vec3> kept = corners();
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_NE(kept, first) << "a wider agent keeps further from the wall's end";
+}
+
 TEST_F(NavTest, TheDebugViewTracesPolygonsOnTheGroundAndAroundWalls) {
     Wall({9, 0}, {11, 20});
     const NavMesh& mesh = *Surface(Ground({20, 20})).Mesh();

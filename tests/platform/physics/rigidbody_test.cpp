@@ -2,6 +2,7 @@
 // released, transforms written back after a step and teleports by transform, colliders on a body.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/core/vector_rules.h"
@@ -152,6 +153,59 @@ TEST_F(RigidbodyTest, ABodyUsesEverySolidColliderOnItsObjectAndLeavesThemStaticW
     EXPECT_EQ(turret.AttachedRigidbody(), nullptr);
     ASSERT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, 100, Physics::kAllLayers, hit));
     EXPECT_EQ(hit.HitCollider, &hull);
+}
+
+// A body with one solid collider takes that collider's shape, placed at its centre: the object must stay where the
+// game and the physics put it, never shifted by the centre, whether the shape is one collider's or several's.
+TEST_F(RigidbodyTest, AnOffCentreColliderMovesItsObjectAsTheObjectsOwnShape) {
+    GameObject& tank = Place("Tank", {3, 0, 2}, kTank);
+    tank.GetTransform().SetEulerAngles({0, 30, 0});
+    BoxCollider& hull = tank.AddComponent<BoxCollider>();
+    hull.SetSize({1.4f, 0.8f, 1.8f});
+    hull.SetCentre({0, 0.4f, 0});
+    SphereCollider& sensor = tank.AddComponent<SphereCollider>();
+    sensor.SetCentre({0, 1.5f, 0});
+    sensor.SetRadius(0.3f);
+    sensor.SetTrigger(true);
+    Rigidbody& body = tank.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetConstraints(Rigidbody::Freeze::PositionY | Rigidbody::Freeze::RotationX | Rigidbody::Freeze::RotationZ);
+    body.SetVelocity({0, 0, 2});
+    Steps(50);
+    const glm::vec3 at = tank.GetTransform().Position();
+    EXPECT_NEAR(at.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(at.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(at.z, 4.0f, 1e-3f);
+    EXPECT_EQ(body.Position(), at);
+    EXPECT_NEAR(glm::length(body.Rotation() - tank.GetTransform().Rotation()), 0.0f, 1e-6f);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 5, 4}, {0, -1, 0}, 10, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.HitCollider, &hull);
+    EXPECT_NEAR(hit.Point.y, 0.8f, 1e-4f) << "the hull's top, once offset";
+    std::array<Collider*, 4> found{};
+    ASSERT_EQ(Physics::OverlapSphere({3, 1.5f, 4}, 0.1f, Physics::kAllLayers, found, Physics::Triggers::Include), 1);
+    EXPECT_EQ(found[0], &sensor) << "a trigger riding on the body follows it";
+
+    // A second solid collider: the body takes both, and the object goes on from where it was.
+    SphereCollider& turret = tank.AddComponent<SphereCollider>();
+    turret.SetCentre({0, 1, 0});
+    turret.SetRadius(0.4f);
+    Steps(50);
+    EXPECT_NEAR(tank.GetTransform().Position().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(tank.GetTransform().Position().z, 6.0f, 1e-3f);
+    EXPECT_NEAR(body.Velocity().z, 2.0f, 1e-4f);
+
+    // Kinematic and moved to targets: the object lands on them.
+    Destroy(turret);
+    RunFrames(1, 0.0f);
+    body.SetKinematic(true);
+    body.MovePosition({10, 0, 10});
+    body.MoveRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    Steps(1);
+    EXPECT_NEAR(glm::distance(tank.GetTransform().Position(), glm::vec3(10, 0, 10)), 0.0f, 1e-5f);
+    ASSERT_TRUE(Physics::Raycast({10, 5, 10}, {0, -1, 0}, 10, Physics::kAllLayers, hit));
+    EXPECT_NEAR(hit.Point.y, 0.8f, 1e-4f);
 }
 
 TEST_F(RigidbodyTest, LayersTheMatrixSeparatesPassThroughEachOther) {

@@ -29,7 +29,7 @@ class LineRendererTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
+        _renderer = &Renderer::Start(engine(), std::make_unique<RecordingBackend>());
         GameObject::Create("Cam").AddComponent<Camera>().GetTransform().SetPosition({0, 10, -10});
     }
     void TearDown() override { EngineTest::TearDown(); }

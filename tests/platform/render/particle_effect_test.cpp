@@ -270,7 +270,7 @@ TEST_F(ParticleEffectTest, GravityDragAndTheFloorShapeTheFlightOnScaledTime) {
 }
 
 TEST_F(ParticleEffectTest, TheRendererDrawsQuadsFarToNearAndMeshParticlesAsLitItems) {
-    Renderer& renderer = Renderer::Start(engine(), std::make_unique<NullBackend>());
+    Renderer& renderer = Renderer::Start(engine(), std::make_unique<RecordingBackend>());
     GameObject::Create("Cam").AddComponent<Camera>();  // at the origin, looking along +z
     ParticleSettings quads = Steady(30);
     quads.Spread = 180.0f;

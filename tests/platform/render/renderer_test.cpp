@@ -1,4 +1,5 @@
-// What the renderer gathers each frame, headless: the view, the light, one item per drawn submesh, the view size.
+// What the renderer gathers each frame for a backend that shows frames (the recording one, which draws nothing):
+// the view, the light, one item per drawn submesh, the view size; and that headless it gathers nothing.
 #include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class RendererTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _renderer = &Renderer::Start(engine(), std::make_unique<NullBackend>());
+        _renderer = &Renderer::Start(engine(), std::make_unique<RecordingBackend>());
     }
     void TearDown() override {
         RenderSettings::Reset();
@@ -157,10 +158,33 @@ TEST_F(RendererTest, ANewRenderScaleSizesTheViewOnTheVeryNextFrame) {
     EXPECT_EQ(Frame().ViewSize, Screen::kHeadlessSize / 4);
 }
 
-TEST_F(RendererTest, TheNullBackendHasNothingToCapture) {
+/// Headless: the null backend shows nothing, so the renderer builds neither the scene's draw list nor the overlay.
+class HeadlessRendererTest : public EngineTest {
+protected:
+    struct CountingOverlay : OverlaySource {
+        int Built = 0;
+        void BuildOverlay(glm::ivec2, OverlayDrawList&) override { ++Built; }
+    };
+};
+
+TEST_F(HeadlessRendererTest, BuildsNoDrawListAndNoOverlay) {
+    Renderer& renderer = Renderer::Start(engine(), std::make_unique<NullBackend>());
+    CountingOverlay overlay;
+    renderer.SetOverlaySource(&overlay);
+    GameObject::Create("Cam").AddComponent<Camera>();
+    GameObject::Create("Box").AddComponent<MeshRenderer>().SetMesh(Primitive::Box);
+    RunFrames(2);
+    EXPECT_FALSE(renderer.LastFrame().HasCamera);
+    EXPECT_TRUE(renderer.LastFrame().Items.empty());
+    EXPECT_EQ(overlay.Built, 0);
+    renderer.SetOverlaySource(nullptr);
+}
+
+TEST_F(HeadlessRendererTest, HasNothingToCapture) {
+    Renderer& renderer = Renderer::Start(engine(), std::make_unique<NullBackend>());
     RunFrames(1);
     TempFolder folder;
-    Status saved = _renderer->SaveScreenshot(folder.Path() / "shot.png");
+    Status saved = renderer.SaveScreenshot(folder.Path() / "shot.png");
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.Message().find("headless"), std::string::npos) << saved.Message();
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));

@@ -46,6 +46,17 @@ public:
         co_await Wait::Until([&flag] { return flag; });
         Steps.push_back("flag@" + std::to_string(Engine::Get().GetClock().FrameCount()));
     }
+    /// Keeps `words` words of its own across a wait and checks them after it: a frame given to two routines at
+    /// once would show as a changed word.
+    template <int Words>
+    Routine HoldsItsFrame(uint32_t seed, int& intact) {
+        uint32_t words[Words];
+        for (int i = 0; i < Words; ++i) words[i] = seed * 2654435761u + static_cast<uint32_t>(i);
+        co_await Wait::NextFrame();
+        bool same = true;
+        for (int i = 0; i < Words; ++i) same = same && words[i] == seed * 2654435761u + static_cast<uint32_t>(i);
+        intact += same;
+    }
     Routine Throws() {
         co_await Wait::NextFrame();
         throw std::runtime_error("boom");
@@ -141,6 +152,23 @@ TEST_F(RoutineTest, StopRoutineEndsOneAndLeavesTheOthers) {
     RunFrames(3);
     EXPECT_FALSE(engine().Routines().IsRunning(first));
     EXPECT_EQ(engine().Routines().Count(), 1u);
+}
+
+TEST_F(RoutineTest, RoutinesOfManySizesComingAndGoingKeepTheirOwnFrames) {
+    // Frames are reused once freed: small and large routines started in waves, each overlapping the last.
+    Waiter& waiter = MakeWaiter();
+    int intact = 0;
+    int started = 0;
+    for (int wave = 0; wave < 6; ++wave) {
+        for (uint32_t i = 0; i < 4; ++i, started += 3) {
+            waiter.StartRoutine(waiter.HoldsItsFrame<2>(wave * 10 + i, intact));
+            waiter.StartRoutine(waiter.HoldsItsFrame<40>(wave * 20 + i, intact));
+            waiter.StartRoutine(waiter.HoldsItsFrame<700>(wave * 30 + i, intact));
+        }
+        RunFrames(1);
+    }
+    RunFrames(1);
+    EXPECT_EQ(intact, started);
 }
 
 }  // namespace

@@ -26,6 +26,23 @@ public:
     void OnDestroy() override { g_calls.push_back(Label + ".OnDestroy"); }
 };
 
+// Hooks declared every way a type may declare them: the loop must find each one.
+class PrivateUpdate : public Component {
+    void Update() override { g_calls.push_back("PrivateUpdate.Update"); }
+};
+class ProtectedLateUpdate : public Component {
+protected:
+    void LateUpdate() override { g_calls.push_back("ProtectedLateUpdate.LateUpdate"); }
+};
+class StepsInItsBase : public ProtectedLateUpdate {
+public:
+    void FixedUpdate() override { g_calls.push_back("StepsInItsBase.FixedUpdate"); }
+};
+class NoFrameHooks : public Component {
+public:
+    void Start() override { g_calls.push_back("NoFrameHooks.Start"); }
+};
+
 class LifecycleTest : public testing::EngineTest {
 protected:
     void SetUp() override {
@@ -65,6 +82,60 @@ TEST_F(LifecycleTest, ComponentsRunInCreationOrderAndNewOnesWaitForTheNextFrame)
     g_calls.clear();
     RunFrames(1, 0.0f);
     EXPECT_EQ(g_calls, (Calls{"B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, EveryHookReachesTheTypesThatOverrideItHoweverTheyDeclareIt) {
+    GameObject& object = GameObject::Create("Mixed");
+    object.AddComponent<NoFrameHooks>();
+    object.AddComponent<PrivateUpdate>();
+    object.AddComponent<StepsInItsBase>();
+    object.AddComponent<ProtectedLateUpdate>();
+    RunFrames(1, 0.0f);
+    g_calls.clear();
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(g_calls, (Calls{"StepsInItsBase.FixedUpdate", "PrivateUpdate.Update", "ProtectedLateUpdate.LateUpdate",
+                              "ProtectedLateUpdate.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, CreationOrderHoldsAcrossRemovalsBetweenFrames) {
+    Make("A");
+    Recorder& b = Make("B");
+    Recorder& c = Make("C");
+    RunFrames(1);
+    SceneGraph::DestroyNow(b.GetGameObject());
+    Make("D");
+    RunFrames(1, 0.0f);
+    SceneGraph::DestroyNow(c.GetGameObject());
+    g_calls.clear();
+    RunFrames(1, 0.0f);
+    EXPECT_EQ(g_calls, (Calls{"A.Update", "D.Update", "A.LateUpdate", "D.LateUpdate"}));
+}
+
+/// Destroys another object from its own OnDestroy and asks for the destroyed objects to go at once.
+class DestroysAnotherOnDestroy : public Component {
+public:
+    Ref<GameObject> Other;
+    void OnDestroy() override {
+        g_calls.push_back("First.OnDestroy");
+        if (GameObject* other = Other.Get()) Destroy(*other);
+        Engine::Get().Scenes().FlushDestroyed();
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsDestroyedWhileTheDestroyedGoAlsoGoAtTheEndOfThatFrame) {
+    GameObject& first = GameObject::Create("First");
+    Recorder& second = Make("Second");
+    first.AddComponent<DestroysAnotherOnDestroy>().Other = Ref<GameObject>(second.GetGameObject());
+    const Ref<GameObject> firstRef(first);
+    const Ref<GameObject> secondRef(second.GetGameObject());
+    RunFrames(1);
+    Destroy(first);
+    g_calls.clear();
+    RunFrames(1, 0.0f);
+    EXPECT_FALSE(firstRef);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(g_calls,
+              (Calls{"Second.Update", "Second.LateUpdate", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeAndReactivatingRestoresIt) {

@@ -105,7 +105,7 @@ TEST_F(UiDrawTest, OpacityMultipliesDownThroughGroupsAndAnInvisibleSubtreeDrawsN
 }
 
 TEST_F(UiDrawTest, TheRendererDrawsTheOverlayOfItsSourceEachFrame) {
-    Renderer& renderer = Renderer::Start(engine(), std::make_unique<NullBackend>());
+    Renderer& renderer = Renderer::Start(engine(), std::make_unique<RecordingBackend>());
     renderer.SetOverlaySource(&uiSystem());
     GameObject& canvas = MakeCanvas();
     MakeImage("Panel", canvas, {100, 100}, {1, 1, 1, 1});

@@ -77,6 +77,7 @@ bool GlBackend::Ready(Status status) {
 }
 
 void GlBackend::Draw(const RenderFrame& frame) {
+    _drawCalls = 0;
     const glm::ivec2 output = OutputSize();
     if (_window.Minimised() || output.x <= 0 || output.y <= 0) {
         _window.Present();
@@ -89,7 +90,7 @@ void GlBackend::Draw(const RenderFrame& frame) {
     if (frame.HasLight && frame.Shadows) DrawShadows(frame);
     DrawScene(frame);
     Upscale();
-    if (frame.Overlay) _overlay.Draw(*frame.Overlay);
+    if (frame.Overlay) _drawCalls += _overlay.Draw(*frame.Overlay);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _composed.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -114,6 +115,7 @@ void GlBackend::DrawShadows(const RenderFrame& frame) {
         if (!item.CastShadows) continue;
         glUniformMatrix4fv(_shadowUniforms.Model, 1, GL_FALSE, glm::value_ptr(item.Model));
         _meshes[static_cast<size_t>(item.Mesh)].Draw(item.Submesh);
+        ++_drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -157,8 +159,9 @@ void GlBackend::DrawScene(const RenderFrame& frame) {
         glUniformMatrix3fv(_litUniforms.NormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         SetColor(_litUniforms.BaseColor, item.BaseColor);
         _meshes[static_cast<size_t>(item.Mesh)].Draw(item.Submesh);
+        ++_drawCalls;
     }
-    _effects->Draw(frame, viewProjection);
+    _drawCalls += _effects->Draw(frame, viewProjection);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -172,6 +175,7 @@ void GlBackend::Upscale() {
     glBindTexture(GL_TEXTURE_2D, _scene.Texture());
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_drawCalls;
 }
 
 Result<Image> GlBackend::CaptureFrame() {

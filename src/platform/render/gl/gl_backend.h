@@ -25,6 +25,7 @@ public:
     glm::ivec2 OutputSize() const override;
     void Draw(const RenderFrame& frame) override;
     Result<Image> CaptureFrame() override;
+    int DrawCalls() const override { return _drawCalls; }
 
 private:
     struct LitUniforms {
@@ -56,6 +57,7 @@ private:
     GlTarget _scene{GlTarget::Kind::HdrColourAndDepth};
     GlTarget _composed{GlTarget::Kind::Colour};
     unsigned _emptyVertexArray = 0;
+    int _drawCalls = 0;
     bool _hasFrame = false;
     bool _reportedFailure = false;
 };

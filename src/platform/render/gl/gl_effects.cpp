@@ -41,10 +41,10 @@ GlEffects::~GlEffects() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-void GlEffects::Draw(const RenderFrame& frame, const glm::mat4& viewProjection) {
+int GlEffects::Draw(const RenderFrame& frame, const glm::mat4& viewProjection) {
     const size_t lineBytes = frame.LineVertices.size() * sizeof(EffectVertex);
     const size_t particleBytes = frame.ParticleVertices.size() * sizeof(EffectVertex);
-    if (lineBytes + particleBytes == 0) return;
+    if (lineBytes + particleBytes == 0) return 0;
 
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -69,6 +69,7 @@ void GlEffects::Draw(const RenderFrame& frame, const glm::mat4& viewProjection) 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+    return 1;
 }
 
 }  // namespace tank

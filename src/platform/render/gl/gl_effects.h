@@ -23,7 +23,8 @@ public:
     ~GlEffects();
 
     /// Lines first, then particles (already sorted far to near); leaves depth writes on and blending off.
-    void Draw(const RenderFrame& frame, const glm::mat4& viewProjection);
+    /// Returns the draw calls made.
+    int Draw(const RenderFrame& frame, const glm::mat4& viewProjection);
 
 private:
     explicit GlEffects(GlProgram program);

@@ -76,8 +76,8 @@ void GlOverlay::Bind(const OverlayTexture& texture) {
                  GL_UNSIGNED_BYTE, texture.Pixels.data());
 }
 
-void GlOverlay::Draw(const OverlayDrawList& list) {
-    if (list.Empty()) return;
+int GlOverlay::Draw(const OverlayDrawList& list) {
+    if (list.Empty()) return 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -95,13 +95,16 @@ void GlOverlay::Draw(const OverlayDrawList& list) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferBytes), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.Vertices.data());
+    int calls = 0;
     for (const OverlayBatch& batch : list.Batches) {
         if (!batch.Texture || batch.VertexCount == 0) continue;
         Bind(*batch.Texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.FirstVertex), static_cast<GLsizei>(batch.VertexCount));
+        ++calls;
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    return calls;
 }
 
 }  // namespace tank

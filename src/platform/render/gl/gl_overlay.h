@@ -20,8 +20,8 @@ public:
     GlOverlay& operator=(GlOverlay&&) = delete;
     ~GlOverlay();
 
-    /// Blends `list` over the framebuffer bound now, stretched over its viewport.
-    void Draw(const OverlayDrawList& list);
+    /// Blends `list` over the framebuffer bound now, stretched over its viewport; returns the draw calls made.
+    int Draw(const OverlayDrawList& list);
 
 private:
     struct Uploaded {

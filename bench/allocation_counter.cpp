@@ -1,0 +1,60 @@
+#include "allocation_counter.h"
+
+#include <atomic>
+#include <cstddef>
+
+// Every heap allocation of the process goes through malloc and its relatives: operator new does, and so do the
+// libraries (Bullet, Detour, SDL). The benchmark binary puts counting versions in front of glibc's, which they
+// call; freeing is left alone.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+}
+
+namespace {
+
+std::atomic<int64_t> g_allocations{0};
+
+void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace
+
+int64_t tank::bench::AllocationsSoFar() { return g_allocations.load(std::memory_order_relaxed); }
+
+extern "C" {
+
+void* malloc(std::size_t size) {
+    Count();
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) {
+    Count();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, std::size_t size) {
+    Count();
+    return __libc_realloc(block, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    Count();
+    void* block = __libc_memalign(alignment, size);
+    if (!block) return 12;  // ENOMEM
+    *out = block;
+    return 0;
+}
+}

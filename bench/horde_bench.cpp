@@ -1,0 +1,92 @@
+// A room of the benchmark level made for crowds (horde_level.h) in play, headless: the player's tank drives in
+// bursts and fires against 12 to 200 enemy tanks; no tank can die. Each iteration is one frame of 1/60 s (one
+// physics step or none, as the game's own frames go). The cost per added tank is the slope between two rows.
+// "allocs per steady frame" counts heap allocations (malloc and its relatives, the libraries' included) in the frames
+// that made and ended no object (no shot fired, none ending, no debris): what play itself costs the heap.
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+#include "fight_timeline.h"
+#include "headless_game.h"
+#include "horde_level.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "game/flow/gameplay_manager.h"
+#include "platform/scene/game_object.h"
+
+namespace {
+
+using namespace tank;
+
+// Frames before measuring: the level loads behind its cover, the tank starts and every enemy has woken and moved.
+constexpr int kWarmUpFrames = 240;
+constexpr int kMeasuredFrames = 600;
+
+void BM_HordeFrame(benchmark::State& state) {
+    const int tanks = static_cast<int>(state.range(0));
+    Result<bench::HordeAssets> assets = bench::MakeHordeAssets(tanks);
+    if (!assets) {
+        state.SkipWithError(assets.Message().c_str());
+        return;
+    }
+    {
+        bench::HeadlessGame game({assets->Folder,
+                                  7,
+                                  assets->Level,
+                                  bench::FightTimeline(kWarmUpFrames + kMeasuredFrames + 1, false),
+                                  {},
+                                  {}});
+        if (!game.Started()) {
+            state.SkipWithError(game.Started().Message().c_str());
+            return;
+        }
+        bool guarded = false;
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            game.RunFrame();
+            game::GameplayManager* gameplay = game::GameplayManager::Instance();
+            if (!guarded && gameplay && gameplay->CharacterObject())
+                guarded = bench::MakeUnkillable(*gameplay->CharacterObject());
+        }
+        if (!guarded) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        int64_t steadyFrames = 0;
+        int64_t steadyAllocations = 0;
+        int64_t allocations = 0;
+        for (auto _ : state) {
+            const uint64_t madeBefore = Object::MadeSoFar();
+            const uint64_t endedBefore = Object::EndedSoFar();
+            const int64_t before = bench::AllocationsSoFar();
+            game.RunFrame();
+            const int64_t made = bench::AllocationsSoFar() - before;
+            allocations += made;
+            if (Object::MadeSoFar() == madeBefore && Object::EndedSoFar() == endedBefore) {
+                ++steadyFrames;
+                steadyAllocations += made;
+            }
+        }
+        const game::GameplayManager* gameplay = game::GameplayManager::Instance();
+        if (!gameplay || !gameplay->GameInProgress()) state.SkipWithError("play ended while measuring");
+        state.counters["tanks"] = tanks;
+        state.counters["allocs per frame"] =
+            static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+        state.counters["steady frames"] = static_cast<double>(steadyFrames);
+        state.counters["allocs per steady frame"] =
+            steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : -1.0;
+    }
+    std::filesystem::remove_all(assets->Folder);
+}
+BENCHMARK(BM_HordeFrame)
+    ->Arg(12)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "horde_level.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include "game/combat/health.h"
+#include "platform/data/load_context.h"
+#include "platform/data/template_library.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/game_object.h"
+
+namespace tank::bench {
+namespace {
+
+constexpr float kHalfWidth = 30.0f;
+constexpr float kNear = -10.0f;
+constexpr float kFar = 50.0f;
+constexpr int kUnkillable = 1000000;
+// The kinds in the proportions of a busy room: the bosses and the random movers search for ricochet shots.
+constexpr const char* kKinds[] = {"Enemy_Boss_01",
+                                  "Enemy_Boss_01",
+                                  "RandomMovementEnemy",
+                                  "RandomMovementEnemy",
+                                  "Enemy",
+                                  "Enemy",
+                                  "Enemy",
+                                  "Enemy_ThreeBullets",
+                                  "Enemy_ThreeBullets",
+                                  "Enemy_Aggressive",
+                                  "Enemy_Aggressive",
+                                  "Enemy_Ballistic"};
+constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+constexpr int kColumns = 17;
+
+nlohmann::json Vec(float x, float y, float z) { return {x, y, z}; }
+
+nlohmann::json Wall(const std::string& name, float x, float z, float sizeX, float sizeZ) {
+    return {
+        {"name", name},
+        {"layer", "Obstacle"},
+        {"position", Vec(x, 1, z)},
+        {"scale", Vec(sizeX, 2, sizeZ)},
+        {"components",
+         {{{"type", "MeshRenderer"}, {"fields", {{"_mesh", "Box"}, {"_materials", {{{"color", {0.62, 0.6, 0.58}}}}}}}},
+          {{"type", "BoxCollider"}}}}};
+}
+
+nlohmann::json Room(int tanks) {
+    nlohmann::json children = nlohmann::json::array();
+    children.push_back({{"name", "CameraPoint"}, {"position", Vec(0, 22, -16)}});
+    int zone = 0;
+    for (float x : {-kHalfWidth * 0.5f, kHalfWidth * 0.5f})
+        for (float z : {5.0f, 35.0f})
+            children.push_back({{"name", "Zone" + std::to_string(zone)},
+                                {"position", Vec(x, 0, z)},
+                                {"components",
+                                 {{{"type", "EnemyMovementZone"},
+                                   {"fields", {{"_zoneId", zone++}, {"_zoneType", "Box"}, {"_boxSize", {28, 28}}}}}}}});
+    const nlohmann::json route = {"Room0/Route/P0", "Room0/Route/P1", "Room0/Route/P2", "Room0/Route/P3"};
+    nlohmann::json corners = nlohmann::json::array();
+    int corner = 0;
+    for (auto [x, z] : {std::pair{-26.0f, 46.0f}, {26.0f, 46.0f}, {26.0f, 4.0f}, {-26.0f, 4.0f}})
+        corners.push_back({{"name", "P" + std::to_string(corner++)}, {"position", Vec(x, 0, z)}});
+    children.push_back({{"name", "Route"}, {"children", corners}});
+    for (int i = 0; i < tanks; ++i) {
+        const std::string kind = kKinds[i % kKindCount];
+        const float x = -26.4f + 3.3f * static_cast<float>(i % kColumns);
+        const float z = 4.0f + 3.8f * static_cast<float>(i / kColumns);
+        nlohmann::json overrides = {{{"type", "Health"}, {"fields", {{"_health", kUnkillable}}}}};
+        if (kind == "Enemy_ThreeBullets")
+            overrides.push_back({{"type", "EnemyWayPointsMovement"}, {"fields", {{"_points", route}}}});
+        children.push_back({{"template", kind},
+                            {"name", kind + "_" + std::to_string(i)},
+                            {"position", Vec(x, 0, z)},
+                            {"rotation", Vec(0, 180, 0)},
+                            {"overrides", overrides}});
+    }
+    return {{"name", "Room0"},
+            {"position", Vec(0, 0, 0)},
+            {"components",
+             {{{"type", "Room"},
+               {"fields",
+                {{"_roomId", 0},
+                 {"_cameraBounds", {{"CameraPoint", "Room0/CameraPoint"}, {"CameraYBounds", {kNear, kFar}}}}}}}}},
+            {"children", children}};
+}
+
+nlohmann::json Scene(int tanks) {
+    const float middle = 0.5f * (kNear + kFar);
+    const float length = kFar - kNear;
+    nlohmann::json objects = nlohmann::json::array();
+    objects.push_back({{"name", "Ground"},
+                       {"layer", "Ground"},
+                       {"position", Vec(0, 0, middle)},
+                       {"scale", Vec(2 * kHalfWidth / 10 + 0.2f, 1, length / 10 + 0.2f)},
+                       {"components",
+                        {{{"type", "MeshRenderer"},
+                          {"fields", {{"_mesh", "Plane"}, {"_materials", {{{"color", {0.55, 0.6, 0.48}}}}}}}}}}});
+    objects.push_back(Wall("WallWest", -kHalfWidth - 0.5f, middle, 1, length + 1));
+    objects.push_back(Wall("WallEast", kHalfWidth + 0.5f, middle, 1, length + 1));
+    objects.push_back(Wall("WallSouth", 0, kNear - 0.5f, 2 * kHalfWidth + 2, 1));
+    objects.push_back(Wall("WallNorth", 0, kFar + 0.5f, 2 * kHalfWidth + 2, 1));
+    objects.push_back({{"name", "Start"}, {"tag", "PlayersPosition"}, {"position", Vec(0, 0, -6)}});
+    objects.push_back({{"name", "LevelCamera"},
+                       {"position", Vec(0, 22, -16)},
+                       {"rotation", Vec(55, 0, 0)},
+                       {"components", {{{"type", "Camera"}, {"fields", {{"_fieldOfView", 50}}}}}}});
+    objects.push_back({{"name", "LevelSun"},
+                       {"rotation", Vec(55, 150, 0)},
+                       {"components", {{{"type", "Light"}, {"fields", {{"_intensity", 1.1}}}}}}});
+    objects.push_back(Room(tanks));
+    objects.push_back({{"name", "Navigation"},
+                       {"components",
+                        {{{"type", "NavMeshSurface"},
+                          {"fields",
+                           {{"_settings",
+                             {{"Obstacles", {"Obstacle"}},
+                              {"AgentRadius", 0.8},
+                              {"GroundMin", {-kHalfWidth, kNear}},
+                              {"GroundMax", {kHalfWidth, kFar}}}}}}}}}});
+    return {{"objects", objects}};
+}
+
+Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return Error{file.string() + ": cannot be opened"};
+    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) return Error{file.string() + ": not JSON"};
+    return parsed;
+}
+
+}  // namespace
+
+bool MakeUnkillable(GameObject& tank) {
+    auto* health = tank.GetComponent<game::Health>();
+    if (!health) return false;
+    LoadContext context("bench", &TemplateLibrary::Current());
+    return static_cast<bool>(
+        health->Type()->Record().FindField("_health")->Read(kUnkillable, static_cast<Component*>(health), context));
+}
+
+Result<HordeAssets> MakeHordeAssets(int tanks) {
+    const std::filesystem::path shipped = TANK_BENCH_ASSETS_DIR;
+    HordeAssets made;
+    made.Folder = std::filesystem::temp_directory_path() /
+                  ("tank-bench-horde-" + std::to_string(getpid()) + "-" + std::to_string(tanks));
+    std::filesystem::remove_all(made.Folder);
+    std::error_code failed;
+    std::filesystem::copy(shipped, made.Folder, std::filesystem::copy_options::recursive, failed);
+    if (failed) return Error{"copying the assets: " + failed.message()};
+    std::ofstream(made.Folder / "scenes" / "HordeRoom.json") << Scene(tanks).dump();
+
+    Result<nlohmann::json> buildList = ReadJson(made.Folder / "build_list.json");
+    Result<nlohmann::json> levels = ReadJson(made.Folder / "data" / "LevelsList.json");
+    if (!buildList) return Error{buildList.Message()};
+    if (!levels) return Error{levels.Message()};
+    (*buildList)["scenes"].push_back("HordeRoom");
+    nlohmann::json& list = (*levels)["_levels"];
+    list.push_back({{"_levelName", "Horde"},
+                    {"_levelId", static_cast<int>(list.size()) + 1},
+                    {"_sceneName", "HordeRoom"},
+                    {"_reward", 0},
+                    {"_canBeFoundInRandom", false}});
+    made.Level = static_cast<int>(list.size());
+    std::ofstream(made.Folder / "build_list.json") << buildList->dump();
+    std::ofstream(made.Folder / "data" / "LevelsList.json") << levels->dump();
+    return made;
+}
+
+}  // namespace tank::bench

@@ -1,0 +1,28 @@
+#pragma once
+// A benchmark level made for crowds: one 60 x 60 m room behind four walls, split into four movement zones, with
+// `tanks` enemy tanks in rows across it (the shipped kinds in the mix of a busy room, every one unkillable), the
+// player's start at the near wall and a navigation mesh over the floor. It is written into a copy of the shipped
+// assets, as the last level of the level list, so the game plays it as it plays its own levels.
+#include <filesystem>
+
+#include "platform/core/result.h"
+
+namespace tank {
+class GameObject;
+}
+
+namespace tank::bench {
+
+struct HordeAssets {
+    std::filesystem::path Folder;
+    /// One-based, for HeadlessGame::Setup::Level.
+    int Level = 0;
+};
+
+Result<HordeAssets> MakeHordeAssets(int tanks);
+
+/// Raises the player's tank's health out of reach, through the loader's own field reader as a scene override
+/// would; false when the object has no health.
+bool MakeUnkillable(GameObject& tank);
+
+}  // namespace tank::bench
