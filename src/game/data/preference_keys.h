@@ -29,4 +29,7 @@ inline constexpr std::string_view AreaOrigin = "areaOrigin";
 /// int: 1 when tank colour `index` is owned ("buyColor" followed by the index in decimal).
 inline std::string BoughtColor(int index) { return "buyColor" + std::to_string(index); }
 
+/// True for every key above, and for every "buyColor..." key, whatever follows: names the game uses or may use.
+bool IsGameKey(std::string_view key);
+
 }  // namespace tank::game::PreferenceKeys

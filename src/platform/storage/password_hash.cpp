@@ -29,4 +29,8 @@ bool Verify(std::string_view stored, std::string_view password) {
     return crypto_pwhash_str_verify(text.c_str(), password.data(), password.size()) == 0;
 }
 
+bool SameText(std::string_view a, std::string_view b) {
+    return Ready() && a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 }  // namespace tank::PasswordHash

@@ -14,5 +14,7 @@ std::optional<std::string> Make(std::string_view password);
 bool IsHashText(std::string_view stored);
 /// True when `stored` is a hash text of `password`.
 bool Verify(std::string_view stored, std::string_view password);
+/// True when both texts are the same, compared in a time that does not depend on where they differ.
+bool SameText(std::string_view a, std::string_view b);
 
 }  // namespace tank::PasswordHash
