@@ -8,6 +8,7 @@ REQUEST_LOG. Paths (each ending in /getIp, the address service's):
     /city/<name>/getIp    a good answer naming that city (the name percent-encoded)
     /malformed/getIp      a body that is not JSON
     /missing/getIp        JSON without the data's city
+    /deep/getIp           JSON nested 5 000 deep
     /large/getIp          a body of 100 000 bytes
     /status500/getIp      status 500
     /silent/getIp         reads the request and never answers
@@ -46,6 +47,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, b"<html>not json")
         elif kind == "missing":
             self.answer(200, b'{"code": 0, "data": {"country": "x"}}')
+        elif kind == "deep":
+            self.answer(200, b"[" * 5000 + b"]" * 5000)
         elif kind == "large":
             self.answer(200, b" " * 100000)
         elif kind == "status500":

@@ -6,6 +6,7 @@
 
 #include "game/area/holiday_calendar.h"
 #include "game/data/preference_keys.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/data/component_registration.h"
 #include "platform/scene/world.h"
@@ -27,8 +28,10 @@ std::string ServiceOrigin() {
 
 // The city of the address service's answer; every field of the answer must be there with its type.
 Result<std::string> ReadCity(const std::string& body) {
+    Result<nlohmann::json> parsed = ParseJson(body, "the answer");
+    if (!parsed) return Error{parsed.Message()};
     try {
-        const nlohmann::json answer = nlohmann::json::parse(body);
+        const nlohmann::json& answer = *parsed;
         [[maybe_unused]] const int code = answer.at("code").get<int>();
         const nlohmann::json& data = answer.at("data");
         for (const char* field : {"country", "province", "city", "ip"}) data.at(field).get<std::string>();

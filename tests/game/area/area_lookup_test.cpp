@@ -62,7 +62,7 @@ TEST_F(AreaLookupTest, OnlyAListedCityNamedInFullSetsTheFlag) {
 }
 
 TEST_F(AreaLookupTest, AFailedLookUpLogsItAndLeavesTheFlagAsItWas) {
-    for (const char* prefix : {"/malformed", "/missing", "/large", "/status500"}) {
+    for (const char* prefix : {"/malformed", "/missing", "/deep", "/large", "/status500"}) {
         SCOPED_TRACE(prefix);
         UseService(prefix);
         AreaAdMgr& manager = GameObject::Create("area").AddComponent<AreaAdMgr>();
