@@ -1,12 +1,10 @@
 #include "game/area/area_ad_mgr.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 
+#include "game/area/address_response.h"
 #include "game/area/holiday_calendar.h"
 #include "game/data/preference_keys.h"
-#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/data/component_registration.h"
 #include "platform/scene/world.h"
@@ -24,22 +22,6 @@ std::string ServiceOrigin() {
     if (!ServiceSettings().Origin.empty()) return ServiceSettings().Origin;
     if (Preferences::IsOpen()) return Preferences::Store().GetString(PreferenceKeys::AreaOrigin);
     return {};
-}
-
-// The city of the address service's answer; every field of the answer must be there with its type.
-Result<std::string> ReadCity(const std::string& body) {
-    Result<nlohmann::json> parsed = ParseJson(body, "the answer");
-    if (!parsed) return Error{parsed.Message()};
-    try {
-        const nlohmann::json& answer = *parsed;
-        [[maybe_unused]] const int code = answer.at("code").get<int>();
-        const nlohmann::json& data = answer.at("data");
-        for (const char* field : {"country", "province", "city", "ip"}) data.at(field).get<std::string>();
-        data.at("server_time").get<int64_t>();
-        return data.at("city").get<std::string>();
-    } catch (const nlohmann::json::exception& error) {
-        return Error{std::string("the answer does not read: ") + error.what()};
-    }
 }
 
 bool IsListedCity(const std::string& city) {
@@ -84,7 +66,7 @@ void AreaAdMgr::RequestAdress() {
 
 Routine AreaAdMgr::LookUpAddress(std::unique_ptr<HttpsGet> request) {
     co_await Wait::Until([&request] { return request->Poll(); });
-    Result<std::string> city = request->Error().empty() ? ReadCity(request->Body()) : Error{request->Error()};
+    Result<std::string> city = request->Error().empty() ? ReadAddressCity(request->Body()) : Error{request->Error()};
     if (city) {
         Log::Info("{}", *city);
         是禁区 = IsListedCity(*city);
