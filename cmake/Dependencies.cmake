@@ -34,12 +34,15 @@ endforeach()
 set_property(TARGET RecastNavigation::DetourCrowd APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)
 
 find_package(SQLite3 REQUIRED)
+# The address look-up's web client.
+find_package(CURL REQUIRED)
 
 # Window, input and GL: SDL2's config package; GL entry points come through epoxy (pkg-config only), which loads
 # the GL or EGL library itself, so nothing links libGL.
 find_package(SDL2 CONFIG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 # stb_image_write for PNG screenshots, header only: one source of ours holds the implementation, libstb is not linked.
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
 add_library(tank_stb INTERFACE)

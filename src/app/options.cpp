@@ -68,6 +68,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->check(CLI::ExistingFile);
     cli.add_option("--dump-ui", options.DumpUi, "Write what the screen's UI shows to this JSON file when the run ends");
     cli.add_flag("--cheats", options.Cheats, "Offer the in-game cheats panel");
+    cli.add_option("--area-origin", options.AreaOrigin, "Origin (https://host[:port]) of the address service");
+    cli.add_option("--area-ca-file", options.AreaCaFile, "PEM file of authorities to trust for the address service")
+        ->check(CLI::ExistingFile);
     std::string windowSize;
     cli.add_option("--window-size", windowSize, "Window size as WxH in screen points (default 1280x720)")
         ->check(CLI::Validator(

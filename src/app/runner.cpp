@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "game/area/area_ad_mgr.h"
 #include "game/flow/levels_list.h"
 #include "game/ui/cheats_ui.h"
 #include "platform/audio/sound_manager.h"
@@ -105,6 +106,7 @@ int Run(const Options& options) {
     ui::UiSystem::Start(engine, &renderer);
     if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);
     game::CheatsUi::AllowInThisRun(options.Cheats);
+    game::AreaAdMgr::SetAddressService({options.AreaOrigin, options.AreaCaFile});
     StartScene start(options);
     if (!start.Load(engine)) return 1;
 

@@ -28,6 +28,9 @@ struct Options {
     std::filesystem::path DumpUi;
     /// The in-game cheats panel is offered.
     bool Cheats = false;
+    /// The address service's origin ("https://host[:port]") and a PEM file of authorities to trust for it.
+    std::string AreaOrigin;
+    std::string AreaCaFile;
     /// Window size in screen points, for screenshots of other shapes.
     std::optional<glm::ivec2> WindowSize;
 };

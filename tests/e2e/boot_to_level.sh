@@ -6,7 +6,7 @@ work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
-"$game" --headless --frames 120 --seed 3 --data-dir "$work/data" --input "$here/tap_level1.json" >"$work/log.txt" 2>&1
+"$game" --headless --scene SampleScene --frames 120 --seed 3 --data-dir "$work/data" --input "$here/tap_level1.json" >"$work/log.txt" 2>&1
 
 fail() { echo "boot_to_level: $*"; cat "$work/log.txt"; exit 1; }
 grep -q "Level select: highest level reached 0" "$work/log.txt" || fail "level select did not start"

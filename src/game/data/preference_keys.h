@@ -23,7 +23,13 @@ inline constexpr std::string_view SignInDay = "DAY";
 /// int: sign-ins in the current seven-day cycle.
 inline constexpr std::string_view SignInWeek = "WEEK";
 
+/// string: the address service's origin ("https://host[:port]") when no --area-origin is given.
+inline constexpr std::string_view AreaOrigin = "areaOrigin";
+
 /// int: 1 when tank colour `index` is owned ("buyColor" followed by the index in decimal).
 inline std::string BoughtColor(int index) { return "buyColor" + std::to_string(index); }
+
+/// True for every key above, and for every "buyColor..." key, whatever follows: names the game uses or may use.
+bool IsGameKey(std::string_view key);
 
 }  // namespace tank::game::PreferenceKeys

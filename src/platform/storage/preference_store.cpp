@@ -171,6 +171,15 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     });
 }
 
+void PreferenceStore::DeleteKey(std::string_view key) {
+    Statement remove(_db, "DELETE FROM preferences WHERE key = ?1");
+    if (remove) {
+        BindKey(remove.Handle, key);
+        if (sqlite3_step(remove.Handle) == SQLITE_DONE) return;
+    }
+    Log::Error("Preference '{}' could not be removed: {}", key, sqlite3_errmsg(_db));
+}
+
 namespace Preferences {
 namespace {
 std::unique_ptr<PreferenceStore>& Current() {

@@ -34,6 +34,8 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    /// Removes the key and its value, durably; a key that is not there is no error.
+    void DeleteKey(std::string_view key);
 
 private:
     explicit PreferenceStore(sqlite3* db) : _db(db) {}

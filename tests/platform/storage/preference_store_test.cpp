@@ -44,6 +44,18 @@ TEST_F(PreferenceStoreTest, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(Open()->GetInt("Level"), 4);
 }
 
+TEST_F(PreferenceStoreTest, ADeletedKeyIsGoneForGoodAndOthersStay) {
+    auto store = Open();
+    store->SetString("player1", "x");
+    store->SetInt("Coin", 2);
+    store->DeleteKey("player1");
+    store->DeleteKey("never-there");
+    store.reset();
+    store = Open();
+    EXPECT_FALSE(store->HasKey("player1"));
+    EXPECT_EQ(store->GetInt("Coin"), 2);
+}
+
 TEST_F(PreferenceStoreTest, KeysWithQuotesAndSqlAreStoredAsPlainText) {
     auto store = Open();
     const std::string key = "x'); DROP TABLE preferences; --";

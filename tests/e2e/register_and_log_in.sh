@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The account screen headless with scripted input: on a fresh data folder, register "tanker1"/"secret1", log in,
+# and go on to level 1; a second run logs in with the same account; a wrong password is told.
+#   register_and_log_in.sh GAME WORK_DIR
+set -euo pipefail
+game=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work"
+data=$work/data
+
+fail() { echo "register_and_log_in: $*"; cat "$work/log.txt"; exit 1; }
+# The first step once the cover has gone (2 s), then one every 40 frames. Headless frames run as fast as they can,
+# so a password hash gets a wait of its own of 3000 frames.
+timeline() { python3 "$here/account_timeline.py" 130 40 "$@" >"$work/input.json"; }
+run() {
+  "$game" --headless --seed 3 --data-dir "$data" --input "$work/input.json" --frames "$1" \
+    --dump-ui "$work/ui.json" >"$work/log.txt" 2>&1 || fail "the run exited $?"
+  ! grep -q '^\[E\]' "$work/log.txt" || fail "the run logged errors"
+  ! grep -q 'secret' "$work/log.txt" || fail "a password reached the log"
+}
+log_in() {
+  echo tap:Login/登录板/账号框 type:tanker1 tap:Login/登录板/密码框 "type:$1" tap:Login/登录板/登录按钮 wait:3000
+}
+tap_level1="tap:LevelSelect/Panel/Grid/Level"
+
+# shellcheck disable=SC2046
+timeline tap:Login/登录板/注册按钮 \
+  tap:Login/注册板/注册账号框 type:tanker1 tap:Login/注册板/注册密码框 type:secret1 \
+  tap:Login/注册板/确认密码框 type:secret1 tap:Login/注册板/注册按钮2 wait:3000 tap:Login/注册板/返回按钮 \
+  $(log_in secret1) "$tap_level1"
+run 7000
+grep -q "Level select: highest level reached 0" "$work/log.txt" || fail "the first run did not get past the login"
+level_count=$(od -An -t d4 -j 8 -N 4 "$data/save.bin" | tr -d ' ')
+[[ $level_count == 1 ]] || fail "level 1 was not started (LevelCount $level_count)"
+
+# shellcheck disable=SC2046
+timeline $(log_in secret1)
+run 3600
+grep -q "Level select: highest level reached" "$work/log.txt" || fail "the second run did not log in"
+
+# shellcheck disable=SC2046
+timeline $(log_in secret2)
+run 3600
+python3 "$here/expect_ui.py" "$work/ui.json" "Login/登录板/提示=密码错误！" || fail "no message for a wrong password"
+! grep -q "Level select" "$work/log.txt" || fail "a wrong password got in"
+echo "register_and_log_in: registered, logged in twice, level 1 started; a wrong password was refused"
