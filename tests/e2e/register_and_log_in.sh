@@ -11,8 +11,8 @@ mkdir -p "$work"
 data=$work/data
 
 fail() { echo "register_and_log_in: $*"; cat "$work/log.txt"; exit 1; }
-# The first step once the cover has gone (2 s), then one every 40 frames. Headless frames run as fast as they can,
-# so a password hash gets a wait of its own of 3000 frames.
+# The first step once the cover has gone (2 s), then one every 40 frames; a password answer comes a fixed number
+# of frames after its button, so the waits below are ample whatever the speed of the machine.
 timeline() { python3 "$here/account_timeline.py" 130 40 "$@" >"$work/input.json"; }
 run() {
   "$game" --headless --seed 3 --data-dir "$data" --input "$work/input.json" --frames "$1" \

@@ -150,7 +150,7 @@ void LoginMgr::RegisterCheck() {
 
 void LoginMgr::Update() {
     if (!_job) return;
-    std::optional<PasswordOutcome> outcome = _job->TakeIfDone();
+    std::optional<PasswordOutcome> outcome = _job->TakeWhenDue();
     if (!outcome) return;
     _job.reset();
     const Waiting finished = std::exchange(_waiting, Waiting::Nothing);

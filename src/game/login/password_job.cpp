@@ -1,5 +1,6 @@
 #include "game/login/password_job.h"
 
+#include "platform/engine/engine.h"
 #include "platform/storage/password_hash.h"
 
 namespace tank::game {
@@ -28,8 +29,11 @@ PasswordJob PasswordJob::Hash(std::string password) {
     }));
 }
 
-std::optional<PasswordOutcome> PasswordJob::TakeIfDone() {
-    if (!_work.valid() || _work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+PasswordJob::PasswordJob(std::future<PasswordOutcome> work)
+    : _work(std::move(work)), _dueFrame(Engine::Get().GetClock().FrameCount() + kAnswerFrames) {}
+
+std::optional<PasswordOutcome> PasswordJob::TakeWhenDue() {
+    if (!_work.valid() || Engine::Get().GetClock().FrameCount() < _dueFrame) return std::nullopt;
     return _work.get();
 }
 

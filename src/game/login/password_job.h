@@ -1,6 +1,8 @@
 #pragma once
-// A password hash or check on a thread of its own, so that the frame loop never waits for it (each takes some
-// 80 ms). The frame that starts it gets nothing; a later frame takes the outcome.
+// A password hash or check on a thread of its own, so that the frame loop does not wait for it (each takes some
+// 80 ms). Its outcome is taken a fixed number of frames after it started, never sooner, so that a run with the same
+// input repeats exactly however fast the machine; only a machine too slow to finish by then waits for the rest.
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <string>
@@ -21,12 +23,16 @@ public:
     /// Hashes a new account's password.
     static PasswordJob Hash(std::string password);
 
-    /// The outcome once finished (once only); none while it runs.
-    std::optional<PasswordOutcome> TakeIfDone();
+    /// Frames between the start and the frame that takes the outcome: a quarter second at 60 frames a second.
+    static constexpr int64_t kAnswerFrames = 15;
+
+    /// The outcome on the frame it is due (once only; waits for the thread if it has not finished); none before.
+    std::optional<PasswordOutcome> TakeWhenDue();
 
 private:
-    explicit PasswordJob(std::future<PasswordOutcome> work) : _work(std::move(work)) {}
+    explicit PasswordJob(std::future<PasswordOutcome> work);
     std::future<PasswordOutcome> _work;
+    int64_t _dueFrame;
 };
 
 }  // namespace tank::game
