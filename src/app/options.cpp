@@ -64,8 +64,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
     cli.add_option("--screenshot", options.Screenshot, "Save the last frame to this PNG file when the run ends")
         ->excludes(headless);
-    cli.add_option("--input", options.InputFile, "Replay this input timeline (JSON list of events by frame)")
-        ->check(CLI::ExistingFile);
+    auto* input =
+        cli.add_option("--input", options.InputFile, "Replay this input timeline (JSON list of events by frame)")
+            ->check(CLI::ExistingFile);
     cli.add_option("--dump-ui", options.DumpUi, "Write what the screen's UI shows to this JSON file when the run ends");
     cli.add_flag("--cheats", options.Cheats, "Offer the in-game cheats panel");
     std::string windowSize;
@@ -79,6 +80,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             },
             "WxH"))
         ->excludes(headless);
+    auto* record = cli.add_option("--record", options.Record, "Record the run as a replay to this file");
+    cli.add_option("--replay", options.Replay, "Play this replay back and check it against its recording")
+        ->check(CLI::ExistingFile)
+        ->excludes(record)
+        ->excludes(input)
+        ->excludes(scene)
+        ->excludes(frames)
+        ->excludes("--seconds")
+        ->excludes("--seed")
+        ->excludes("--level")
+        ->excludes("--cheats");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

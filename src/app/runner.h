@@ -30,6 +30,10 @@ struct Options {
     bool Cheats = false;
     /// Window size in screen points, for screenshots of other shapes.
     std::optional<glm::ivec2> WindowSize;
+    /// Write the run as a replay to this file when it ends.
+    std::filesystem::path Record;
+    /// Play this replay back and check it against its recorded states.
+    std::filesystem::path Replay;
 };
 
 /// Parses the command line; returns the exit code to stop with, or nothing to go on.
