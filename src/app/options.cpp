@@ -80,6 +80,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             },
             "WxH"))
         ->excludes(headless);
+    cli.add_flag("--autoplay", options.Autoplay, "Let the built-in player play (through the same input as a person)")
+        ->excludes(input);
     auto* record = cli.add_option("--record", options.Record, "Record the run as a replay to this file");
     cli.add_option("--replay", options.Replay, "Play this replay back and check it against its recording")
         ->check(CLI::ExistingFile)
@@ -90,7 +92,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->excludes("--seconds")
         ->excludes("--seed")
         ->excludes("--level")
-        ->excludes("--cheats");
+        ->excludes("--cheats")
+        ->excludes("--autoplay");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

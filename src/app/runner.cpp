@@ -13,6 +13,7 @@
 
 #include <chrono>
 
+#include "game/autoplay/auto_player.h"
 #include "game/flow/levels_list.h"
 #include "game/ui/cheats_ui.h"
 #include "platform/audio/sound_manager.h"
@@ -74,6 +75,7 @@ ReplayFile RecordingHeader(const Options& options, const std::string& assetHash)
     header.Level = options.Level;
     header.Cheats = options.Cheats;
     header.WindowSize = options.WindowSize;
+    header.Autoplay = options.Autoplay;
     return header;
 }
 
@@ -187,11 +189,15 @@ int Run(const Options& given) {
     }
     Input& input = Input::Start(engine);
     std::optional<MutedSource> mutedWindow;
+    std::optional<game::autoplay::AutoPlayer> player;
+    if (options.Autoplay) player.emplace(&UiDump::Describe, std::nullopt);
     if (recorder) {
+        if (player) recorder->Watch(*player);
         if (timeline) recorder->Watch(*timeline);
         if (window) recorder->Watch(*window);
         input.AddSource(*recorder);
     } else {
+        if (player) input.AddSource(*player);
         if (timeline) input.AddSource(*timeline);
         if (window && replay) input.AddSource(mutedWindow.emplace(*window));
         else if (window) input.AddSource(*window);
@@ -227,6 +233,11 @@ int Run(const Options& given) {
         }
     }
     Log::Info("Stopped after {} frames ({:.2f} s)", clock.FrameCount(), clock.UnscaledTime());
+    if (player) {
+        const game::autoplay::PlayRecord& played = player->Record();
+        Log::Info("Built-in player: {} wins, {} kills, {} deaths, {} revives", played.Wins, played.Kills, played.Deaths,
+                  played.Revives);
+    }
     if (!options.DumpUi.empty()) {
         if (Status written = UiDump::Write(options.DumpUi); !written) {
             Log::Error("{}", written.Message());

@@ -30,6 +30,8 @@ struct Options {
     bool Cheats = false;
     /// Window size in screen points, for screenshots of other shapes.
     std::optional<glm::ivec2> WindowSize;
+    /// The built-in player plays.
+    bool Autoplay = false;
     /// Write the run as a replay to this file when it ends.
     std::filesystem::path Record;
     /// Play this replay back and check it against its recorded states.
