@@ -80,8 +80,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             },
             "WxH"))
         ->excludes(headless);
-    cli.add_flag("--autoplay", options.Autoplay, "Let the built-in player play (through the same input as a person)")
-        ->excludes(input);
+    auto* autoplay = cli.add_flag("--autoplay", options.Autoplay,
+                                  "Let the built-in player play (through the same input as a person)")
+                         ->excludes(input);
+    cli.add_flag("--until-won", options.UntilWon, "With --autoplay: stop once the built-in player has won a level")
+        ->needs(autoplay);
+    cli.add_flag("--check-levels", options.CheckLevels,
+                 "Check every level (its data, then the built-in player under three seeds) and print a table")
+        ->excludes(autoplay)
+        ->excludes(input)
+        ->excludes(scene);
     auto* record = cli.add_option("--record", options.Record, "Record the run as a replay to this file");
     cli.add_option("--replay", options.Replay, "Play this replay back and check it against its recording")
         ->check(CLI::ExistingFile)

@@ -1,4 +1,5 @@
 #include "app/runner.h"
+#include "app/check_levels/level_checker.h"
 #include "app/desktop_host.h"
 #include "app/game_version.h"
 #include "app/replay/asset_hash.h"
@@ -190,7 +191,7 @@ int Run(const Options& given) {
     Input& input = Input::Start(engine);
     std::optional<MutedSource> mutedWindow;
     std::optional<game::autoplay::AutoPlayer> player;
-    if (options.Autoplay) player.emplace(&UiDump::Describe, std::nullopt);
+    if (options.Autoplay) player.emplace(&UiDump::Describe, options.Level);
     if (recorder) {
         if (player) recorder->Watch(*player);
         if (timeline) recorder->Watch(*timeline);
@@ -226,6 +227,7 @@ int Run(const Options& given) {
         start.AfterFrame(engine);
         if (recorder) recorder->AfterFrame(clock.FrameCount());
         if (verifier && !verifier->AfterFrame(clock.FrameCount())) break;
+        if (options.UntilWon && player && player->Record().Wins > 0) break;
         if (!fixedFrames) {
             const Steady::time_point now = Steady::now();
             frameSeconds = std::chrono::duration<float>(now - frameStart).count();
@@ -235,8 +237,9 @@ int Run(const Options& given) {
     Log::Info("Stopped after {} frames ({:.2f} s)", clock.FrameCount(), clock.UnscaledTime());
     if (player) {
         const game::autoplay::PlayRecord& played = player->Record();
-        Log::Info("Built-in player: {} wins, {} kills, {} deaths, {} revives", played.Wins, played.Kills, played.Deaths,
-                  played.Revives);
+        Log::Info("Built-in player: {} wins, {} kills, {} deaths, {} revives, first win after {:.2f} s", played.Wins,
+                  played.Kills, played.Deaths, played.Revives,
+                  static_cast<double>(played.FramesToFirstWin) * kHeadlessFrameSeconds);
     }
     if (!options.DumpUi.empty()) {
         if (Status written = UiDump::Write(options.DumpUi); !written) {
@@ -267,6 +270,7 @@ int Run(const Options& given) {
 int Main(int argc, char** argv) {
     Options options;
     if (std::optional<int> exit = ParseOptions(argc, argv, options)) return *exit;
+    if (options.CheckLevels) return CheckLevels(options);
     return Run(options);
 }
 

@@ -32,6 +32,10 @@ struct Options {
     std::optional<glm::ivec2> WindowSize;
     /// The built-in player plays.
     bool Autoplay = false;
+    /// With Autoplay: the run ends once the built-in player has won a level.
+    bool UntilWon = false;
+    /// Check every level of the level list (data, then the built-in player under fixed seeds) and stop.
+    bool CheckLevels = false;
     /// Write the run as a replay to this file when it ends.
     std::filesystem::path Record;
     /// Play this replay back and check it against its recorded states.

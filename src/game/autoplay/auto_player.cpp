@@ -105,11 +105,11 @@ void AutoPlayer::Poll(int64_t frame, std::vector<InputEvent>& out) {
                     for (int kind = 1; kind <= 9; ++kind)
                         _record.Kills +=
                             NumberAt(screen, "Canvas/WinView/Kind" + std::to_string(kind) + "/Count").value_or(0);
-                    if (++_record.Wins == 1) _record.FirstWinFrame = frame;
+                    if (++_record.Wins == 1) _record.FramesToFirstWin = frame - _levelStart.value_or(0);
+                    _levelStart.reset();
                 }
                 if (tap->Kind == TapKind::Revive || tap->Kind == TapKind::Restart) ++_record.Deaths;
                 if (tap->Kind == TapKind::Revive) ++_record.Revives;
-                if (tap->Kind == TapKind::Level) _record.LevelStartFrame = frame;
                 StartTap(*tap, frame);
                 Tapping(frame, out);
             }

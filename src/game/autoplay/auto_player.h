@@ -24,9 +24,8 @@ namespace tank::game::autoplay {
 /// How a run of the built-in player went, counted from what the screens showed.
 struct PlayRecord {
     int Wins = 0;
-    /// Frame of the first win screen's claim, and of the tap that started the level it won.
-    int64_t FirstWinFrame = 0;
-    int64_t LevelStartFrame = 0;
+    /// Frames from the first sight of the tank in a level to the claim of its win screen, for the first win.
+    int64_t FramesToFirstWin = 0;
     /// Tanks destroyed, as the win screens tallied them.
     int Kills = 0;
     int Deaths = 0;
@@ -58,6 +57,8 @@ private:
     ScreenReader _screen;
     std::optional<int> _wantedLevel;
     PlayRecord _record;
+    /// Frame the tank was first seen in the level being played; nothing between levels.
+    std::optional<int64_t> _levelStart;
 
     std::optional<Tap> _tap;
     int64_t _tapFrame = 0;
