@@ -62,10 +62,14 @@ int CheckLevels(const Options& options) {
 
     const std::filesystem::path work =
         std::filesystem::temp_directory_path() / ("tankgame-check-levels-" + std::to_string(getpid()));
-    std::vector<int> numbers;
-    for (size_t i = 0; i < levels->Levels().size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
+    std::vector<int> numbers, playable;
+    for (size_t i = 0; i < levels->Levels().size(); ++i) {
+        numbers.push_back(static_cast<int>(i) + 1);
+        // A level with bad data has failed already; playing it would only take time.
+        if (problems[i].empty()) playable.push_back(numbers.back());
+    }
     const unsigned jobs = std::max(1u, std::min(2u, std::thread::hardware_concurrency()));
-    const std::vector<BotRun> runs = PlayLevels("/proc/self/exe", options.AssetsDir, work, numbers, jobs);
+    const std::vector<BotRun> runs = PlayLevels("/proc/self/exe", options.AssetsDir, work, playable, jobs);
 
     bool passed = templateProblems.empty();
     for (const std::string& problem : templateProblems) fmt::print("problem: {}\n", problem);

@@ -9,6 +9,7 @@
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/enemy_movement_zone.h"
 #include "game/enemies/enemy_shooting.h"
+#include "game/enemies/pathfinding_movement.h"
 #include "game/level/door.h"
 #include "game/level/room.h"
 #include "game/player/character.h"
@@ -79,10 +80,13 @@ void CheckMuzzles(const GameObject& tank, const std::vector<const Transform*>& m
 void CheckRooms(const std::string& scene, std::vector<std::string>& problems) {
     std::vector<game::Room*> rooms;
     FindObjectsOfType<game::Room>(rooms, true);
-    for (const game::Room* room : rooms)
+    for (game::Room* room : rooms) {
+        // As the level's start does: the room gathers its zones and enemies.
+        room->Initialize();
         for (const Ref<game::EnemyBase>& enemy : room->Enemies()) {
             const game::EnemyBase* tank = enemy.Get();
-            if (!tank) continue;
+            // Only tanks that walk paths pick their destinations in a zone; routes and wanderers need none.
+            if (!tank || !tank->GetGameObject().GetComponent<game::PathfindingMovement>()) continue;
             const glm::vec3 at = tank->GetTransform().Position();
             const bool inside = std::any_of(room->Zones().begin(), room->Zones().end(), [&](const auto& zone) {
                 return zone.Get() && zone.Get()->IsPointWithinArea(at);
@@ -91,6 +95,7 @@ void CheckRooms(const std::string& scene, std::vector<std::string>& problems) {
                 problems.push_back(fmt::format("{}: enemy {} starts outside every zone of room {}", scene,
                                                PathOf(tank->GetGameObject()), room->RoomId()));
         }
+    }
 }
 
 void CheckNavigation(const std::string& scene, std::vector<std::string>& problems) {

@@ -11,7 +11,7 @@ class Engine;
 namespace tank::app {
 
 /// Loads the level's scene on its own in `engine` and returns what is wrong, one line each: a scene that does
-/// not load, a template it names that does not exist, an enemy outside every zone of its room, a room or door
+/// not load, a template it names that does not exist, a path-walking enemy outside every zone of its room, a room or door
 /// the navigation mesh does not connect to the start point (doors open), a tank whose muzzle is not clear of its
 /// hull by its bullet's radius.
 std::vector<std::string> CheckLevelData(Engine& engine, const std::filesystem::path& assets, const std::string& scene);
