@@ -28,6 +28,7 @@
 #include "platform/physics/collision_matrix.h"
 #include "platform/render/gl/gl_backend.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_manager.h"
@@ -187,6 +188,14 @@ int Run(const Options& given) {
     if (!backend) {
         Log::Error("{}", backend.Message());
         return 1;
+    }
+    const glm::ivec2 screen = window ? window->DrawableSize() : Screen::kHeadlessSize;
+    if (recorder) recorder->SetScreen(screen);
+    if (replay) {
+        if (std::optional<std::string> mismatch = ReplayVerifier::ScreenMismatch(*replay, screen)) {
+            Log::Error("{}: {}", given.Replay.string(), *mismatch);
+            return 2;
+        }
     }
     Input& input = Input::Start(engine);
     std::optional<MutedSource> mutedWindow;

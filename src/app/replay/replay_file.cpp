@@ -93,6 +93,13 @@ Status Read(const json& root, ReplayFile& file) {
         file.WindowSize = glm::ivec2((*size)[0].get<int>(), (*size)[1].get<int>());
     }
 
+    auto screen = root.find("screen");
+    if (screen == root.end() || !screen->is_array() || screen->size() != 2 || !(*screen)[0].is_number_unsigned() ||
+        !(*screen)[1].is_number_unsigned() || (*screen)[0].get<int64_t>() > 65536 ||
+        (*screen)[1].get<int64_t>() > 65536)
+        return Error{"\"screen\" must be [width, height] in pixels"};
+    file.Screen = glm::ivec2((*screen)[0].get<int>(), (*screen)[1].get<int>());
+
     Result<const json*> save = Field(**start, "save", isString, "the save file's bytes in hex");
     Result<const json*> preferences = Field(**start, "preferences", isObject, "an object");
     for (const auto* read : {&save, &preferences})
@@ -131,10 +138,15 @@ json ReplayFile::ToJson() const {
     json checks = json::array();
     for (const Check& check : Checks)
         checks.push_back({{"frame", check.Frame}, {"state", fmt::format("{:016x}", check.State)}});
-    return {{"tankgameReplay", kFormat}, {"version", Version},
-            {"assets", Assets},          {"seed", Seed},
-            {"options", options},        {"start", {{"save", Hex(StartSave)}, {"preferences", preferences}}},
-            {"frames", Frames},          {"input", Input},
+    return {{"tankgameReplay", kFormat},
+            {"version", Version},
+            {"assets", Assets},
+            {"seed", Seed},
+            {"options", options},
+            {"screen", json::array({Screen.x, Screen.y})},
+            {"start", {{"save", Hex(StartSave)}, {"preferences", preferences}}},
+            {"frames", Frames},
+            {"input", Input},
             {"checks", checks}};
 }
 

@@ -4,6 +4,7 @@
 //
 //   {"tankgameReplay": 1, "version": "0.1.0", "assets": "<16 hex>", "seed": 7,
 //    "options": {"scene": "", "level": 1, "cheats": false, "autoplay": true, "windowSize": [1280, 720]},
+//    "screen": [1280, 720],
 //    "start": {"save": "<hex of save.bin, empty without one>", "preferences": {"Coin": 12}},
 //    "frames": 900, "input": [<entries of an --input timeline>],
 //    "checks": [{"frame": 60, "state": "<16 hex>"}, ...]}
@@ -39,6 +40,8 @@ struct ReplayFile {
     bool Cheats = false;
     bool Autoplay = false;
     std::optional<glm::ivec2> WindowSize;
+    /// Pixels of the screen the run was drawn on: taps are placed in them.
+    glm::ivec2 Screen{0};
     /// The save file's bytes when the run began (empty: there was none).
     std::vector<uint8_t> StartSave;
     /// Stored preferences when the run began: integers, or strings.

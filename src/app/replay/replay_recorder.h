@@ -15,6 +15,8 @@ public:
     /// `header` holds everything but the input, the checks and the frame count.
     explicit ReplayRecorder(ReplayFile header) : _file(std::move(header)) {}
 
+    /// The screen the run is drawn on, pixels.
+    void SetScreen(glm::ivec2 pixels) { _file.Screen = pixels; }
     /// Records `source` from now on, in the order added; it must outlive this.
     void Watch(InputSource& source) { _sources.push_back(&source); }
     void Poll(int64_t frame, std::vector<InputEvent>& out) override;

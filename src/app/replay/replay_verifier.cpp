@@ -17,6 +17,14 @@ std::optional<std::string> ReplayVerifier::Mismatch(const ReplayFile& file, cons
     return std::nullopt;
 }
 
+std::optional<std::string> ReplayVerifier::ScreenMismatch(const ReplayFile& file, glm::ivec2 pixels) {
+    if (file.Screen == pixels) return std::nullopt;
+    return fmt::format(
+        "the replay was recorded on a screen of {}x{} pixels and this one has {}x{}; replay it with "
+        "a window of that size (or headless, for a headless recording)",
+        file.Screen.x, file.Screen.y, pixels.x, pixels.y);
+}
+
 bool ReplayVerifier::AfterFrame(int64_t frame) {
     if (_differsAt || _nextCheck >= _file.Checks.size() || _file.Checks[_nextCheck].Frame != frame) return !_differsAt;
     if (game::StateChecksum() != _file.Checks[_nextCheck].State) _differsAt = frame;

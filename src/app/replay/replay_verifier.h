@@ -1,6 +1,8 @@
 #pragma once
 // --replay: compares the state's checksum with the recording's every ReplayFile::kCheckPeriod frames and
 // says where the run first went another way.
+#include <glm/ext/vector_int2.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@ public:
 
     /// Why the recording cannot be checked here (another version of the game, other assets), or nothing.
     static std::optional<std::string> Mismatch(const ReplayFile& file, const std::string& assetHash);
+    /// Why the recording cannot be checked on a screen of `pixels` (its taps would land elsewhere), or nothing.
+    static std::optional<std::string> ScreenMismatch(const ReplayFile& file, glm::ivec2 pixels);
 
     /// After each frame; false once the state differs from the recording (the run should stop).
     bool AfterFrame(int64_t frame);

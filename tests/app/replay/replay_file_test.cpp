@@ -19,6 +19,7 @@ ReplayFile Sample() {
     file.Level = 2;
     file.Autoplay = true;
     file.WindowSize = glm::ivec2(800, 600);
+    file.Screen = glm::ivec2(1600, 1200);
     file.StartSave = {0, 1, 0xfe, 0xff};
     file.StartPreferences = {{"Coin", 12}, {"beforeTime", "0"}};
     file.Frames = 240;
@@ -50,6 +51,7 @@ TEST(ReplayFileTest, DamagedFilesNameWhatIsWrong) {
         {R"({"input": {}})", "\"input\" must be a list of input events"},
         {R"({"options": {"level": 0}})", "options: \"level\" must be a level number from 1"},
         {R"({"options": {"windowSize": [1]}})", "options: \"windowSize\" must be [width, height]"},
+        {R"({"screen": [1280]})", "\"screen\" must be [width, height] in pixels"},
         {R"({"start": {"save": "0g"}})", "start: \"save\" must be the save file's bytes in hex"},
         {R"({"start": {"preferences": {"Coin": 1.5}}})", "start: preference \"Coin\" must be an integer or a string"},
         {R"({"checks": [{"frame": 60, "state": "12"}]})", "checks: the check of frame 60 is not valid"},
