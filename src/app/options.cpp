@@ -64,8 +64,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
     cli.add_option("--screenshot", options.Screenshot, "Save the last frame to this PNG file when the run ends")
         ->excludes(headless);
-    cli.add_option("--input", options.InputFile, "Replay this input timeline (JSON list of events by frame)")
-        ->check(CLI::ExistingFile);
+    auto* input =
+        cli.add_option("--input", options.InputFile, "Replay this input timeline (JSON list of events by frame)")
+            ->check(CLI::ExistingFile);
     cli.add_option("--dump-ui", options.DumpUi, "Write what the screen's UI shows to this JSON file when the run ends");
     cli.add_flag("--cheats", options.Cheats, "Offer the in-game cheats panel");
     cli.add_option("--area-origin", options.AreaOrigin, "Origin (https://host[:port]) of the address service");
@@ -82,6 +83,28 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             },
             "WxH"))
         ->excludes(headless);
+    auto* autoplay = cli.add_flag("--autoplay", options.Autoplay,
+                                  "Let the built-in player play (through the same input as a person)")
+                         ->excludes(input);
+    cli.add_flag("--until-won", options.UntilWon, "With --autoplay: stop once the built-in player has won a level")
+        ->needs(autoplay);
+    cli.add_flag("--check-levels", options.CheckLevels,
+                 "Check every level (its data, then the built-in player under three seeds) and print a table")
+        ->excludes(autoplay)
+        ->excludes(input)
+        ->excludes(scene);
+    auto* record = cli.add_option("--record", options.Record, "Record the run as a replay to this file");
+    cli.add_option("--replay", options.Replay, "Play this replay back and check it against its recording")
+        ->check(CLI::ExistingFile)
+        ->excludes(record)
+        ->excludes(input)
+        ->excludes(scene)
+        ->excludes(frames)
+        ->excludes("--seconds")
+        ->excludes("--seed")
+        ->excludes("--level")
+        ->excludes("--cheats")
+        ->excludes("--autoplay");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

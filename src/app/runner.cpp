@@ -1,15 +1,26 @@
 #include "app/runner.h"
+#include "app/check_levels/level_checker.h"
 #include "app/desktop_host.h"
+#include "app/game_version.h"
+#include "app/replay/asset_hash.h"
+#include "app/replay/muted_source.h"
+#include "app/replay/replay_recorder.h"
+#include "app/replay/replay_start.h"
+#include "app/replay/replay_verifier.h"
 #include "app/start_scene.h"
 #include "app/ui_dump.h"
+
+#include <unistd.h>
 
 #include <chrono>
 
 #include "game/area/area_ad_mgr.h"
+#include "game/autoplay/auto_player.h"
 #include "game/flow/levels_list.h"
 #include "game/ui/cheats_ui.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/haptics/haptics.h"
 #include "platform/host/host_bridge.h"
@@ -18,6 +29,7 @@
 #include "platform/physics/collision_matrix.h"
 #include "platform/render/gl/gl_backend.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_manager.h"
@@ -42,12 +54,73 @@ Result<std::unique_ptr<RenderBackend>> OpenDisplay(const Options& options, std::
     if (!backend) return Error{backend.Message()};
     return std::unique_ptr<RenderBackend>(std::move(*backend));
 }
+
+/// The run a replay file describes, in a fresh data folder of its own.
+Options ReplayedOptions(const Options& given, const ReplayFile& file) {
+    Options options = given;
+    options.Seed = file.Seed;
+    options.Scene = file.Scene;
+    options.Level = file.Level;
+    options.Cheats = file.Cheats;
+    options.Frames = file.Frames;
+    options.Seconds.reset();
+    if (!options.Headless) options.WindowSize = file.WindowSize;
+    options.DataDir = std::filesystem::temp_directory_path() / ("tankgame-replay-" + std::to_string(getpid()));
+    return options;
+}
+
+ReplayFile RecordingHeader(const Options& options, const std::string& assetHash) {
+    ReplayFile header;
+    header.Version = kGameVersion;
+    header.Assets = assetHash;
+    header.Seed = *options.Seed;
+    header.Scene = options.Scene;
+    header.Level = options.Level;
+    header.Cheats = options.Cheats;
+    header.WindowSize = options.WindowSize;
+    header.Autoplay = options.Autoplay;
+    return header;
+}
+
+/// Removes the replay's private data folder when the run is over.
+struct ScratchFolder {
+    std::filesystem::path Folder;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!Folder.empty()) std::filesystem::remove_all(Folder, ignored);
+    }
+};
 }  // namespace
 
-int Run(const Options& options) {
+int Run(const Options& given) {
     Log::Level level = Log::Level::Info;
-    Log::ParseLevel(options.LogLevel, level);
+    Log::ParseLevel(given.LogLevel, level);
     Log::SetLevel(level);
+
+    std::optional<ReplayFile> replay;
+    ScratchFolder scratch;
+    Options options = given;
+    if (!given.Replay.empty()) {
+        Result<ReplayFile> loaded = ReplayFile::Load(given.Replay);
+        if (!loaded) {
+            Log::Error("{}", loaded.Message());
+            return 1;
+        }
+        replay = std::move(*loaded);
+        options = ReplayedOptions(given, *replay);
+        scratch.Folder = options.DataDir;
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch.Folder, ignored);
+    }
+    // A recording needs its seed written down: without one the run uses the generator's default.
+    if (!options.Record.empty() && !options.Seed) options.Seed = Random::kDefaultSeed;
+    const std::string assetHash = replay || !options.Record.empty() ? AssetHash(options.AssetsDir) : std::string();
+    if (replay) {
+        if (std::optional<std::string> mismatch = ReplayVerifier::Mismatch(*replay, assetHash)) {
+            Log::Error("{}: {}", given.Replay.string(), *mismatch);
+            return 2;
+        }
+    }
 
     if (Status folder = PersistentData::SetFolder(options.DataDir); !folder) {
         Log::Error("{}", folder.Message());
@@ -56,6 +129,18 @@ int Run(const Options& options) {
     if (Status preferences = Preferences::OpenIn(options.DataDir); !preferences) {
         Log::Error("{}", preferences.Message());
         return 1;
+    }
+    if (replay) {
+        if (Status restored = ReplayStart::Restore(*replay, options.DataDir); !restored) {
+            Log::Error("{}", restored.Message());
+            return 1;
+        }
+    }
+    std::optional<ReplayRecorder> recorder;
+    if (!options.Record.empty()) {
+        ReplayFile header = RecordingHeader(options, assetHash);
+        ReplayStart::Capture(options.DataDir, header);
+        recorder.emplace(std::move(header));
     }
     const std::filesystem::path layersFile = options.AssetsDir / "layers.json";
     if (std::filesystem::exists(layersFile)) {
@@ -75,7 +160,14 @@ int Run(const Options& options) {
         return 1;
     }
     std::optional<InputTimeline> timeline;
-    if (!options.InputFile.empty()) {
+    if (replay) {
+        Result<InputTimeline> recorded = InputTimeline::Parse(replay->Input.dump(), given.Replay.string());
+        if (!recorded) {
+            Log::Error("{}", recorded.Message());
+            return 1;
+        }
+        timeline = std::move(*recorded);
+    } else if (!options.InputFile.empty()) {
         Result<InputTimeline> loaded = InputTimeline::Load(options.InputFile);
         if (!loaded) {
             Log::Error("{}", loaded.Message());
@@ -98,9 +190,29 @@ int Run(const Options& options) {
         Log::Error("{}", backend.Message());
         return 1;
     }
+    const glm::ivec2 screen = window ? window->DrawableSize() : Screen::kHeadlessSize;
+    if (recorder) recorder->SetScreen(screen);
+    if (replay) {
+        if (std::optional<std::string> mismatch = ReplayVerifier::ScreenMismatch(*replay, screen)) {
+            Log::Error("{}: {}", given.Replay.string(), *mismatch);
+            return 2;
+        }
+    }
     Input& input = Input::Start(engine);
-    if (timeline) input.AddSource(*timeline);
-    if (window) input.AddSource(*window);
+    std::optional<MutedSource> mutedWindow;
+    std::optional<game::autoplay::AutoPlayer> player;
+    if (options.Autoplay) player.emplace(&UiDump::Describe, options.Level);
+    if (recorder) {
+        if (player) recorder->Watch(*player);
+        if (timeline) recorder->Watch(*timeline);
+        if (window) recorder->Watch(*window);
+        input.AddSource(*recorder);
+    } else {
+        if (player) input.AddSource(*player);
+        if (timeline) input.AddSource(*timeline);
+        if (window && replay) input.AddSource(mutedWindow.emplace(*window));
+        else if (window) input.AddSource(*window);
+    }
     Renderer& renderer = Renderer::Start(engine, std::move(*backend));
     // After Input, so widgets react to this frame's input; it draws into the renderer's overlay.
     ui::UiSystem::Start(engine, &renderer);
@@ -109,6 +221,10 @@ int Run(const Options& options) {
     game::AreaAdMgr::SetAddressService({options.AreaOrigin, options.AreaCaFile});
     StartScene start(options);
     if (!start.Load(engine)) return 1;
+    std::optional<ReplayVerifier> verifier;
+    if (replay) verifier.emplace(*replay);
+    // Recorded and replayed runs step fixed frames even with a window, so both see the same frames.
+    const bool fixedFrames = options.Headless || recorder || replay;
 
     // With a window, frames follow the display and last as long as they really took.
     const Clock& clock = engine.GetClock();
@@ -120,13 +236,22 @@ int Run(const Options& options) {
         if (options.Seconds && clock.UnscaledTime() + 1e-9 >= *options.Seconds) break;
         engine.RunFrame(frameSeconds);
         start.AfterFrame(engine);
-        if (window) {
+        if (recorder) recorder->AfterFrame(clock.FrameCount());
+        if (verifier && !verifier->AfterFrame(clock.FrameCount())) break;
+        if (options.UntilWon && player && player->Record().Wins > 0) break;
+        if (!fixedFrames) {
             const Steady::time_point now = Steady::now();
             frameSeconds = std::chrono::duration<float>(now - frameStart).count();
             frameStart = now;
         }
     }
     Log::Info("Stopped after {} frames ({:.2f} s)", clock.FrameCount(), clock.UnscaledTime());
+    if (player) {
+        const game::autoplay::PlayRecord& played = player->Record();
+        Log::Info("Built-in player: {} wins, {} kills, {} deaths, {} revives, first win after {:.2f} s", played.Wins,
+                  played.Kills, played.Deaths, played.Revives,
+                  static_cast<double>(played.FramesToFirstWin) * kHeadlessFrameSeconds);
+    }
     if (!options.DumpUi.empty()) {
         if (Status written = UiDump::Write(options.DumpUi); !written) {
             Log::Error("{}", written.Message());
@@ -142,12 +267,21 @@ int Run(const Options& options) {
         }
         Log::Info("Screenshot saved to {}", options.Screenshot.string());
     }
+    if (recorder) {
+        if (Status written = recorder->Write(options.Record, clock.FrameCount()); !written) {
+            Log::Error("{}", written.Message());
+            return 1;
+        }
+        Log::Info("Replay saved to {}", options.Record.string());
+    }
+    if (verifier) return verifier->Finish(clock.FrameCount());
     return 0;
 }
 
 int Main(int argc, char** argv) {
     Options options;
     if (std::optional<int> exit = ParseOptions(argc, argv, options)) return *exit;
+    if (options.CheckLevels) return CheckLevels(options);
     return Run(options);
 }
 

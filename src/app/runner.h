@@ -33,6 +33,16 @@ struct Options {
     std::string AreaCaFile;
     /// Window size in screen points, for screenshots of other shapes.
     std::optional<glm::ivec2> WindowSize;
+    /// The built-in player plays.
+    bool Autoplay = false;
+    /// With Autoplay: the run ends once the built-in player has won a level.
+    bool UntilWon = false;
+    /// Check every level of the level list (data, then the built-in player under fixed seeds) and stop.
+    bool CheckLevels = false;
+    /// Write the run as a replay to this file when it ends.
+    std::filesystem::path Record;
+    /// Play this replay back and check it against its recorded states.
+    std::filesystem::path Replay;
 };
 
 /// Parses the command line; returns the exit code to stop with, or nothing to go on.

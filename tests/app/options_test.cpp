@@ -1,6 +1,7 @@
 // The command line: numbers the run depends on are checked before it starts, each with a short message.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,30 @@ TEST(OptionsTest, TheUiDumpAndTheCheatsAreOptionsOfTheirOwnAndAWindowSizeNeedsAW
     const Parsed headless = Parse({"--headless", "--window-size", "800x600"});
     ASSERT_TRUE(headless.Exit);
     EXPECT_NE(*headless.Exit, 0);
+}
+
+TEST(OptionsTest, AReplayDecidesTheRunItPlaysSoWhatWouldChangeTheRunIsRefused) {
+    const std::string replay = std::string(::testing::TempDir()) + "options_test_replay.json";
+    { std::ofstream(replay) << "{}"; }
+    const std::vector<std::string> clashes[] = {
+        {"--replay", replay, "--seed", "3"},
+        {"--replay", replay, "--level", "2"},
+        {"--replay", replay, "--input", replay},
+        {"--replay", replay, "--autoplay"},
+        {"--replay", replay, "--record", "r"},
+        {"--replay", replay, "--frames", "5"},
+        {"--until-won"},
+        {"--check-levels", "--autoplay"},
+    };
+    for (const auto& args : clashes) {
+        const Parsed parsed = Parse(args);
+        ASSERT_TRUE(parsed.Exit) << args.front() << " ... " << args.back();
+        EXPECT_NE(*parsed.Exit, 0);
+    }
+    const Parsed together = Parse({"--autoplay", "--until-won", "--record", "run.json", "--level", "2"});
+    ASSERT_FALSE(together.Exit) << together.Errors;
+    EXPECT_TRUE(together.Values.Autoplay && together.Values.UntilWon);
+    EXPECT_EQ(together.Values.Record, "run.json");
 }
 
 }  // namespace
