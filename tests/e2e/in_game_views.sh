@@ -21,7 +21,7 @@ with_level() { cp -r "$assets" "$work/$1"; cp "$here/$2" "$work/$1/scenes/Level1
 # run ASSETS TIMELINE FRAMES [OPTION...]: a fresh data folder each time; the dump is $work/ui.json
 run() {
   rm -rf "$work/data"
-  "$game" --headless --seed 3 --assets "$1" --data-dir "$work/data" --input "$here/$2" --frames "$3" "${@:4}" \
+  "$game" --headless --scene SampleScene --seed 3 --assets "$1" --data-dir "$work/data" --input "$here/$2" --frames "$3" "${@:4}" \
     --dump-ui "$work/ui.json" >"$work/log.txt" 2>&1 || fail "$2 to frame $3 failed"
   ! grep -q '^\[E\]' "$work/log.txt" || fail "$2 to frame $3 logged errors"
 }

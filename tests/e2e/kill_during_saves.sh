@@ -16,7 +16,7 @@ cp "$here/targets_only_level.json" "$work/assets/scenes/Level1.json"
 data=$work/data
 
 run_game() {
-  "$game" --headless --frames 700 --seed "$1" --assets "$work/assets" --data-dir "$data" --log-level error \
+  "$game" --headless --scene SampleScene --frames 700 --seed "$1" --assets "$work/assets" --data-dir "$data" --log-level error \
     --input "$here/play_first_level.json" >>"$work/log.txt" 2>&1 &
   pid=$!
 }

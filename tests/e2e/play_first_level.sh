@@ -11,7 +11,7 @@ mkdir -p "$work"
 assets=$(dirname "$(dirname "$here")")/assets
 cp -r "$assets" "$work/assets"
 cp "$here/targets_only_level.json" "$work/assets/scenes/Level1.json"
-"$game" --headless --frames 700 --seed 3 --assets "$work/assets" --data-dir "$work/data" \
+"$game" --headless --scene SampleScene --frames 700 --seed 3 --assets "$work/assets" --data-dir "$work/data" \
   --input "$here/play_first_level.json" >"$work/log.txt" 2>&1
 ! grep -q '^\[E\]' "$work/log.txt" || { echo "play_first_level: errors logged"; cat "$work/log.txt"; exit 1; }
 
