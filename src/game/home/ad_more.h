@@ -34,6 +34,8 @@ public:
     /// Length of a spin, seconds; the curve is read over it as 0..1.
     static constexpr float kSpinSeconds = 8.0f;
     static constexpr float kSegmentDegrees = 45.0f;
+    /// Degrees per second of the spin step at curve value 1, times the share of the spin gone by.
+    static constexpr float kSpinDegreesPerSecond = 10000.0f;
     /// Seconds from the end of a spin to its claim popup.
     static constexpr float kClaimDelaySeconds = 2.0f;
     /// Degrees per second that bring a wheel the curve left short of its target the rest of the way.
@@ -116,6 +118,8 @@ private:
     int _pendingSegment = 0;
     float _wheelAngle = 0.0f;
     float _spinTime = 0.0f;
+    /// Stretches the curve's turn so that it ends on the target.
+    float _speedScale = 1.0f;
     float _targetAngle = 0.0f;
     Subscription _balanceChanged;
 };

@@ -1,6 +1,7 @@
 // The prize wheel: a draw of 0..100 picks one of eight segments by a fixed table, the wheel turns for eight seconds
 // along the speed curve and comes to rest on the drawn segment, and its claim popup opens two seconds later.
-// A curve that slows the wheel to a stop short of its target is helped on at a settling speed, so every spin ends.
+// The curve's speeds are scaled a little so that the turn it gives ends on the target; a curve that gives too little
+// turn for that, or one still fast at the end, is helped on at a settling speed, so that every spin ends.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -20,6 +21,19 @@ namespace {
 float AngularDistance(float a, float b) {
     const float apart = std::fmod(std::fabs(a - b), 360.0f);
     return std::min(apart, 360.0f - apart);
+}
+
+/// Degrees that the spin step turns over a whole spin at speed scale 1, summed finely.
+float TurnOfWholeSpin(const AnimationCurve& curve) {
+    constexpr int kSteps = 4000;
+    constexpr float kStep = AdMore::kSpinSeconds / kSteps;
+    float turn = 0.0f;
+    for (int i = 0; i < kSteps; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) * kStep;
+        turn += AdMore::kSpinDegreesPerSecond * curve.Evaluate(t / AdMore::kSpinSeconds) * (t / AdMore::kSpinSeconds) *
+                kStep;
+    }
+    return turn;
 }
 
 }  // namespace
@@ -74,6 +88,9 @@ void AdMore::Spin() {
     _pendingSegment = segment;
     _chosenSegment.reset();
     _spinTime = 0.0f;
+    const float turn = TurnOfWholeSpin(curve);
+    const float shortOfTarget = std::fmod(_targetAngle - std::fmod(Angle() + turn, 360.0f) + 720.0f, 360.0f);
+    _speedScale = turn > 360.0f ? (turn + shortOfTarget) / turn : 1.0f;
     a = [this] { SpinStep(); };
 }
 
@@ -82,7 +99,7 @@ void AdMore::SpinStep() {
     const float speed = curve.Evaluate(_spinTime * (1.0f / kSpinSeconds));
     const float before = _spinTime;
     _spinTime += frame;
-    float turn = 10000.0f * speed * (before * (1.0f / kSpinSeconds)) * frame;
+    float turn = kSpinDegreesPerSecond * _speedScale * speed * (before * (1.0f / kSpinSeconds)) * frame;
     if (_spinTime > kSpinSeconds) turn = std::max(turn, kSettleDegreesPerSecond * frame);
     SetAngle(Angle() + turn);
     if (_spinTime > kSpinSeconds && AngularDistance(Angle(), _targetAngle) <= kSegmentDegrees * 0.5f) {

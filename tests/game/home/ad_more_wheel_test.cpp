@@ -51,12 +51,13 @@ TEST_F(WheelTest, EverySpinComesToRestOnItsDrawnSegmentWhateverTheSpeedCurve) {
     struct Case {
         const char* name;
         AnimationCurve curve;
+        float restsWithinSeconds;
     };
     const Case cases[] = {
-        {"the shipped curve", AnimationCurve()},
-        {"speed gone at a tenth of the spin", AnimationCurve::Linear(0.0f, 1.0f, 0.1f, 0.0f)},
-        {"no speed at all", AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f)},
-        {"flat out to the end", AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f)},
+        {"the shipped curve: its own turn, stretched to the target", AnimationCurve(), AdMore::kSpinSeconds + 0.1f},
+        {"speed gone at a tenth of the spin", AnimationCurve::Linear(0.0f, 1.0f, 0.1f, 0.0f), 30.0f},
+        {"no speed at all", AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f), 30.0f},
+        {"flat out to the end", AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f), 30.0f},
     };
     OpenHome();
     Press("AdMore/主页/转盘按钮");
@@ -67,7 +68,7 @@ TEST_F(WheelTest, EverySpinComesToRestOnItsDrawnSegmentWhateverTheSpeedCurve) {
             Random::Shared().Seed(static_cast<uint64_t>(spin * 7 + 1));
             Press("AdMore/抽奖/主抽奖/领取");
             ASSERT_TRUE(loops->WheelMoving()) << c.name;
-            const float turned = SpinToRest(30.0f);
+            const float turned = SpinToRest(c.restsWithinSeconds);
             ASSERT_FALSE(loops->WheelMoving()) << c.name << ": still turning";
             EXPECT_GT(turned + 1.0f / 60.0f, AdMore::kSpinSeconds) << c.name;  // the click's own frame turned too
             ASSERT_TRUE(loops->ChosenSegment()) << c.name;
