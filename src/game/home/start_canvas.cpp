@@ -54,7 +54,7 @@ void StartCanvas::Start() {
 
 void StartCanvas::firstInit() {
     ShowBalance(HomeCoins::Balance());
-    if (ui::Button* shop = m_shopBtn.Get()) shop->AddListener([this] { Popup::Open(m_shopPanel.Get()); });
+    if (ui::Button* shop = m_shopBtn.Get()) shop->AddListener([this] { OpenShop(true); });
 }
 
 void StartCanvas::FCMinit() {
@@ -69,7 +69,7 @@ void StartCanvas::shopInit() {
     PreferenceStore& store = Preferences::Store();
     curColor = store.GetInt(PreferenceKeys::CurrentColor, 0);
     store.SetInt(PreferenceKeys::BoughtColor(0), 1);
-    if (ui::Button* close = m_closeBtn.Get()) close->AddListener([this] { Popup::Close(m_shopPanel.Get()); });
+    if (ui::Button* close = m_closeBtn.Get()) close->AddListener([this] { OpenShop(false); });
     _slots.clear();
     Transform* parent = m_shopbtnPar.Get();
     if (!parent) return;
@@ -93,6 +93,13 @@ void StartCanvas::shopInit() {
         slot.Button->AddListener([this, i] { OnColourSlot(i); });
         _slots.push_back(slot);
     }
+}
+
+void StartCanvas::OpenShop(bool open) {
+    if (open) Popup::Open(m_shopPanel.Get());
+    else Popup::Close(m_shopPanel.Get());
+    // The reward loops' buttons are drawn over this screen: the shop covers them while it is open.
+    if (AdMore* loops = FindObjectOfType<AdMore>()) loops->isShow(!open);
 }
 
 void StartCanvas::updateCoin(int addcoin) { ShowBalance(HomeCoins::Change(addcoin)); }

@@ -70,6 +70,7 @@ private:
     void FCMinit();
     void shopInit();
     void WatchAdvertForCoins();
+    void OpenShop(bool open);
     void ShowTip(const std::string& text);
     void ShowBalance(int balance);
     void OnBalanceChanged();

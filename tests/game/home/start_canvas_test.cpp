@@ -59,6 +59,17 @@ TEST_F(StartCanvasTest, ExactlyThePriceBuysAColourPutsItInUseAndPaintsTheTankOnS
     EXPECT_EQ(Find("StartCanvas/ShowTank/Body/Turret")->GetComponent<ui::Image>()->GetColor(), Character::getColor(5));
 }
 
+TEST_F(StartCanvasTest, TheOpenShopCoversTheRewardButtonsDrawnOverTheScreenUntilItCloses) {
+    OpenHome();
+    ASSERT_TRUE(Showing("AdMore/主页"));
+    OpenShop();
+    EXPECT_FALSE(Showing("AdMore/主页"));
+    Press("StartCanvas/ShopPanel/Card/Close");
+    RunFrames(20);
+    EXPECT_FALSE(Showing("StartCanvas/ShopPanel"));
+    EXPECT_TRUE(Showing("AdMore/主页"));
+}
+
 TEST_F(StartCanvasTest, OneCoinShortBuysNothingAndShowsTheShortageForASecond) {
     Store("Coin", 99);
     OpenHome();
