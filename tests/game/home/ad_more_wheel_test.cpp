@@ -65,7 +65,7 @@ TEST_F(WheelTest, EverySpinComesToRestOnItsDrawnSegmentWhateverTheSpeedCurve) {
     for (const Case& c : cases) {
         loops->curve = c.curve.KeyCount() ? c.curve : shipped;
         for (int spin = 0; spin < 3; ++spin) {
-            Random::Shared().Seed(static_cast<uint64_t>(spin * 7 + 1));
+            Random::Shared().Seed(static_cast<uint64_t>(spin) * 7 + 1);
             Press("AdMore/抽奖/主抽奖/领取");
             ASSERT_TRUE(loops->WheelMoving()) << c.name;
             const float turned = SpinToRest(c.restsWithinSeconds);
