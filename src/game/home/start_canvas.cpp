@@ -59,6 +59,7 @@ void StartCanvas::firstInit() {
 
 void StartCanvas::FCMinit() {
     Transform* notice = HomeFind::Named(GetTransform(), "FCMPanel");
+    if (notice) _fcmPanel = notice->GetGameObject();
     if (!notice || notice->ChildCount() == 0) return;
     Transform& texts = notice->GetChild(0);
     _fcmDetails = TextOf(HomeFind::Named(texts, "XiangXiTxt"));
@@ -98,8 +99,16 @@ void StartCanvas::shopInit() {
 void StartCanvas::OpenShop(bool open) {
     if (open) Popup::Open(m_shopPanel.Get());
     else Popup::Close(m_shopPanel.Get());
-    // The reward loops' buttons are drawn over this screen: the shop covers them while it is open.
-    if (AdMore* loops = FindObjectOfType<AdMore>()) loops->isShow(!open);
+}
+
+void StartCanvas::Update() {
+    // The reward loops' buttons are drawn over this screen: its own panels cover them while open.
+    const GameObject* shop = m_shopPanel.Get();
+    const GameObject* notice = _fcmPanel.Get();
+    const bool covered = (shop && shop->ActiveInHierarchy()) || (notice && notice->ActiveInHierarchy());
+    if (covered == _panelOpen) return;
+    _panelOpen = covered;
+    if (AdMore* loops = FindObjectOfType<AdMore>()) loops->isShow(!covered);
 }
 
 void StartCanvas::updateCoin(int addcoin) { ShowBalance(HomeCoins::Change(addcoin)); }

@@ -42,6 +42,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     /// Adds `addcoin` to the stored balance (negative to spend) and redraws the balance.
     void updateCoin(int addcoin);
@@ -83,6 +84,9 @@ private:
     Ref<ui::Text> getCointTxt;
     Ref<ui::Text> rmbTxt;
     Ref<ui::Text> _fcmDetails;
+    Ref<GameObject> _fcmPanel;
+    /// The shop or the anti-addiction notice is open over the screen.
+    bool _panelOpen = false;
     std::vector<Slot> _slots;
     /// Armed by a click on `btnBuy`, spent by the first reward report after it: one advertisement, one payment.
     bool _advertRewardDue = false;

@@ -84,6 +84,11 @@ TEST_F(StartCanvasTest, OneCoinShortBuysNothingAndShowsTheShortageForASecond) {
     EXPECT_TRUE(Showing("StartCanvas/CoinPanel"));
     RunFrames(62);
     EXPECT_FALSE(Showing("StartCanvas/getCoinTip"));
+    RunFrames(70);
+    EXPECT_FALSE(Showing("StartCanvas/CoinPanel"));  // closes itself
+    Press(Slot(2));
+    RunFrames(20);
+    EXPECT_TRUE(Showing("StartCanvas/CoinPanel"));  // and opens again on the next shortage
 }
 
 TEST_F(StartCanvasTest, OwnedColoursSwitchWithoutPayingAndTheOneInUseStaysInUse) {
