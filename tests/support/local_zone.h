@@ -22,14 +22,14 @@ public:
         if (_before) setenv("TZ", _before->c_str(), 1);
         else unsetenv("TZ");
         tzset();
-        game::GameClock::Pin(std::nullopt);
+        game::GameClock::Release();
     }
     LocalZone(const LocalZone&) = delete;
     LocalZone& operator=(const LocalZone&) = delete;
 
     /// Pins the clock to `unixSeconds`.
     static void PinClock(int64_t unixSeconds) {
-        game::GameClock::Pin(game::GameClock::TimePoint(std::chrono::seconds(unixSeconds)));
+        game::GameClock::Set(game::GameClock::TimePoint(std::chrono::seconds(unixSeconds)));
     }
 
 private:

@@ -1,15 +1,32 @@
 #pragma once
-// The wall clock as the game reads it: the system's, unless a test has pinned it to a moment.
+// The game's one clock of dates and times: the system clock, or a moment that tests set and move on. Whatever
+// counts days or stamina asks it, never the system clock, so that a test can play a new day in a line.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
-namespace tank::game::GameClock {
+namespace tank::game {
 
-using TimePoint = std::chrono::system_clock::time_point;
+class GameClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
 
-/// The current moment: the pinned one when set, else the system clock.
-TimePoint Now();
-/// Pins the clock to `moment`, or lets it follow the system again with nullopt.
-void Pin(std::optional<TimePoint> moment);
+    /// The current moment: the set one while a test holds it, the system's otherwise.
+    static TimePoint Now();
+    /// Milliseconds from 1970-01-01 00:00 to now, both read on the local clock (the local offset added).
+    static int64_t LocalMilliseconds();
+    /// Today's day of the month on the local clock, 1..31.
+    static int DayOfMonth();
 
-}  // namespace tank::game::GameClock
+    /// Holds the clock at `moment` until Release.
+    static void Set(TimePoint moment);
+    /// Moves a held clock on (the system clock cannot be moved: nothing happens then).
+    static void Advance(std::chrono::milliseconds by);
+    /// Back to the system clock.
+    static void Release();
+
+private:
+    static inline std::optional<TimePoint> _held;
+};
+
+}  // namespace tank::game

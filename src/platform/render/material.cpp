@@ -5,7 +5,9 @@
 
 namespace tank {
 
-void Material::Describe(TypeBuilder<Material>& type) { type.Field("color", &Material::BaseColor); }
+void Material::Describe(TypeBuilder<Material>& type) {
+    type.Field("color", &Material::BaseColor).Field("name", &Material::Name);
+}
 
 Status FieldCodec<MaterialRef>::Read(const nlohmann::json& json, MaterialRef& out, LoadContext& context) {
     auto material = std::make_shared<Material>();

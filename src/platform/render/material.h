@@ -2,6 +2,7 @@
 // How a surface looks. Renderers point at shared materials; each renderer makes its own copy the first time
 // it is changed through MeshRenderer::GetMaterial, so recolouring one tank never recolours the others.
 #include <memory>
+#include <string>
 
 #include "platform/core/color.h"
 
@@ -13,6 +14,8 @@ class TypeBuilder;
 struct Material {
     /// Linear RGB; alpha is kept for later transparent materials.
     Color BaseColor{0.8f, 0.8f, 0.8f, 1.0f};
+    /// What scene data calls it, for behaviours that swap materials by name.
+    std::string Name = {};
 
     static void Describe(TypeBuilder<Material>& type);
 };

@@ -1,6 +1,5 @@
 // The settings panel of the shipped game scene: each row switches its service and is saved at once, the stored
-// switches are in force from start-up, Esc works like the buttons, and "UIButton - Terms" is refused while the
-// home scene is not in the build.
+// switches are in force from start-up, Esc works like the buttons, and "UIButton - Terms" leaves for the home scene.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,15 +107,14 @@ TEST_F(SettingsUiTest, EscOpensAndClosesThePanelAsItsButtonsDoAndClosingStartsPl
     EXPECT_TRUE(gameplay->GameInProgress());
 }
 
-TEST_F(SettingsUiTest, TheHomeButtonIsRefusedWithALoggedErrorWhileTheHomeSceneIsNotBuiltAndPlayGoesOn) {
+TEST_F(SettingsUiTest, TheHomeButtonLeavesTheLevelForTheHomeScene) {
     Open();
     testing::LogCapture log;
     Click("Canvas/SettingsView/Panel/Footer/UIButton - Terms");
     RunFrames(3);
-    EXPECT_EQ(log.Count("E: "), 1);
-    EXPECT_EQ(log.Count("tankHome"), 1);
-    EXPECT_EQ(OpenScenes(), (std::vector<std::string>{"SampleScene", "Level1"}));
-    EXPECT_NE(gameplay->CharacterObject(), nullptr);
+    EXPECT_EQ(log.Count("E: "), 0);
+    EXPECT_EQ(OpenScenes(), (std::vector<std::string>{"tankHome"}));
+    EXPECT_NE(Find("StartCanvas/Menu/StartBtn"), nullptr);
 }
 
 class StoredSettingsTest : public testing::GameSceneTest {};
