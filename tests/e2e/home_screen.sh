@@ -19,7 +19,7 @@ fail() { echo "home_screen: $*"; cat "$work/log.txt"; exit 1; }
 run() {
   local input=()
   [[ $1 == - ]] || input=(--input "$here/$1")
-  "$game" --headless --seed 3 --data-dir "$data" "${input[@]}" --frames "$2" --dump-ui "$work/ui.json" \
+  "$game" --headless --scene tankHome --seed 3 --data-dir "$data" "${input[@]}" --frames "$2" --dump-ui "$work/ui.json" \
     >"$work/log.txt" 2>&1 || fail "$1 to frame $2 failed"
   ! grep -q '^\[E\]' "$work/log.txt" || fail "$1 to frame $2 logged errors"
 }

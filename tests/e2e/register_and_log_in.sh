@@ -23,13 +23,14 @@ run() {
 log_in() {
   echo tap:Login/登录板/账号框 type:tanker1 tap:Login/登录板/密码框 "type:$1" tap:Login/登录板/登录按钮 wait:3000
 }
-tap_level1="tap:LevelSelect/Panel/Grid/Level"
+# After the login comes the home screen: close the sign-in, start, pick level 1.
+tap_level1="tap:AdMore/签到/Card/Close tap:StartCanvas/Menu/StartBtn tap:LevelSelect/Panel/Grid/Level"
 
 # shellcheck disable=SC2046
 timeline tap:Login/登录板/注册按钮 \
   tap:Login/注册板/注册账号框 type:tanker1 tap:Login/注册板/注册密码框 type:secret1 \
   tap:Login/注册板/确认密码框 type:secret1 tap:Login/注册板/注册按钮2 wait:3000 tap:Login/注册板/返回按钮 \
-  $(log_in secret1) "$tap_level1"
+  $(log_in secret1) $tap_level1
 run 7000
 grep -q "Level select: highest level reached 0" "$work/log.txt" || fail "the first run did not get past the login"
 level_count=$(od -An -t d4 -j 8 -N 4 "$data/save.bin" | tr -d ' ')
@@ -38,11 +39,11 @@ level_count=$(od -An -t d4 -j 8 -N 4 "$data/save.bin" | tr -d ' ')
 # shellcheck disable=SC2046
 timeline $(log_in secret1)
 run 3600
-grep -q "Level select: highest level reached" "$work/log.txt" || fail "the second run did not log in"
+python3 "$here/expect_ui.py" "$work/ui.json" "StartCanvas/Menu/StartBtn" -Login/登录板 || fail "the second run did not log in"
 
 # shellcheck disable=SC2046
 timeline $(log_in secret2)
 run 3600
 python3 "$here/expect_ui.py" "$work/ui.json" "Login/登录板/提示=密码错误！" || fail "no message for a wrong password"
-! grep -q "Level select" "$work/log.txt" || fail "a wrong password got in"
-echo "register_and_log_in: registered, logged in twice, level 1 started; a wrong password was refused"
+python3 "$here/expect_ui.py" "$work/ui.json" -StartCanvas/Menu/StartBtn || fail "a wrong password got in"
+echo "register_and_log_in: registered, logged in twice (to level 1, then to the home screen); a wrong password was refused"
