@@ -13,12 +13,14 @@
 namespace tank {
 namespace {
 
+constexpr size_t kKinds = static_cast<size_t>(FeedbackEntry::Kind::Music) + 1;
+
 /// The running engine's handlers, indexed by kind; only Particles and CameraShake are ever set.
 struct FeedbackHandlers {
-    std::array<FeedbackPlayer::Handler, 5> ByKind;
+    std::array<FeedbackPlayer::Handler, kKinds> ByKind;
 };
 
-std::array<FeedbackPlayer::Handler, 5>& Handlers() {
+std::array<FeedbackPlayer::Handler, kKinds>& Handlers() {
     Engine& engine = Engine::Get();
     FeedbackHandlers* handlers = engine.Find<FeedbackHandlers>();
     if (!handlers) handlers = &engine.Add(std::make_unique<FeedbackHandlers>());
@@ -68,6 +70,7 @@ void FeedbackPlayer::Play(glm::vec3 position) {
         const FeedbackEntry& entry = _feedbacks[i];
         switch (entry.Type) {
             case FeedbackEntry::Kind::Sound: SoundManager::Current().PlayOneShot(entry.Clip, entry.Volume); break;
+            case FeedbackEntry::Kind::Music: SoundManager::Current().PlayMusic(entry.Clip, entry.Volume); break;
             case FeedbackEntry::Kind::Haptic: Haptics::Play(entry.Haptic); break;
             case FeedbackEntry::Kind::ScalePunch: PlayPunch(i); break;
             case FeedbackEntry::Kind::Particles:

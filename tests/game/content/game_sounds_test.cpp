@@ -22,8 +22,10 @@ const ClipLibrary::Recipe& RecipeOf(std::string_view name) {
 }
 
 TEST(GameSoundsTest, EverySoundIsTheSameEachTimeAsLongAsItsRecipeAudibleAndWithinFullScale) {
-    for (std::string_view name : {GameSounds::kEngineHum, GameSounds::kShot, GameSounds::kRicochet,
-                                  GameSounds::kExplosion, GameSounds::kCoin, GameSounds::kClick}) {
+    for (std::string_view name :
+         {GameSounds::kEngineHum, GameSounds::kShot, GameSounds::kEnemyShot, GameSounds::kRicochet,
+          GameSounds::kArmourHit, GameSounds::kExplosion, GameSounds::kCoin, GameSounds::kShieldPickup,
+          GameSounds::kDoor, GameSounds::kClick, GameSounds::kMenuMusic, GameSounds::kPlayMusic}) {
         SCOPED_TRACE(std::string(name));
         const ClipLibrary::Recipe& recipe = RecipeOf(name);
         const AudioClip first = Synthesiser::Synthesise(recipe.Name, recipe.Seconds, recipe.Layers);
