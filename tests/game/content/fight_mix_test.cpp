@@ -58,5 +58,22 @@ TEST(FightMixTest, TwentyShotsAndFiveExplosionsOverTheMusicNeverReachFullScale) 
     EXPECT_GT(peak, 0.5f) << "the fight is still loud";
 }
 
+// Music sits under everything, at about -18 dBFS once mixed, whichever loop plays.
+TEST(FightMixTest, EachMusicLoopSitsAtAboutMinusEighteenDecibelsInTheMix) {
+    for (std::string_view name : {GameSounds::kMenuMusic, GameSounds::kPlayMusic}) {
+        SCOPED_TRACE(std::string(name));
+        const AudioClip& music = ClipOf(name);
+        SoftwareMixer mixer(AudioClip::kSampleRate);
+        mixer.Start(music.Samples, 1.0f, true);
+        std::vector<float> mixed(music.Samples.size());
+        mixer.Render(mixed);
+        double energy = 0.0;
+        for (float sample : mixed) energy += static_cast<double>(sample) * sample;
+        const double decibels = 10.0 * std::log10(energy / static_cast<double>(mixed.size()));
+        EXPECT_GT(decibels, -22.0);
+        EXPECT_LT(decibels, -15.0);
+    }
+}
+
 }  // namespace
 }  // namespace tank::game
