@@ -49,6 +49,11 @@ void FeedbackPlayer::Awake() {
     if (!_owner) Initialise(GetGameObject());
 }
 
+void FeedbackPlayer::OnDestroy() {
+    SoundManager* sounds = SoundManager::Existing();
+    if (sounds && _music && sounds->Music() == _music) sounds->StopMusic();
+}
+
 void FeedbackPlayer::Initialise(GameObject& owner) {
     _owner = Ref<GameObject>(owner);
     _punches.resize(_feedbacks.size());
@@ -70,7 +75,9 @@ void FeedbackPlayer::Play(glm::vec3 position) {
         const FeedbackEntry& entry = _feedbacks[i];
         switch (entry.Type) {
             case FeedbackEntry::Kind::Sound: SoundManager::Current().PlayOneShot(entry.Clip, entry.Volume); break;
-            case FeedbackEntry::Kind::Music: SoundManager::Current().PlayMusic(entry.Clip, entry.Volume); break;
+            case FeedbackEntry::Kind::Music:
+                _music = SoundManager::Current().PlayMusic(entry.Clip, entry.Volume);
+                break;
             case FeedbackEntry::Kind::Haptic: Haptics::Play(entry.Haptic); break;
             case FeedbackEntry::Kind::ScalePunch: PlayPunch(i); break;
             case FeedbackEntry::Kind::Particles:

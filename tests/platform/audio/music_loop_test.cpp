@@ -1,5 +1,6 @@
 // Music of screens and levels: a screen's loop replaces the music playing and, when the screen goes,
-// stops only music that is still its own; a feedback's music entry loops on the music track.
+// stops only music that is still its own; a feedback's music entry loops on the music track and, in the
+// same way, stops with its player.
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_fixture.h"
@@ -62,6 +63,19 @@ TEST_F(MusicLoopTest, AMusicFeedbackLoopsOnTheMusicTrackAndFollowsItsMute) {
     sounds().Unmute(SoundManager::Track::Music);
     EXPECT_FLOAT_EQ(LastCall().Volume, 0.8f);
     EXPECT_EQ(LastCall().Voice, sounds().Music());
+
+    // The level's music goes with the scene that plays it, unless a screen's music took over.
+    const AudioVoice level = sounds().Music();
+    Destroy(manager);
+    RunFrames(1);
+    EXPECT_FALSE(sounds().IsPlaying(level));
+    GameObject& again = GameObject::Create("Manager");
+    again.AddComponent<FeedbackPlayer>().SetFeedbacks({entry});
+    again.GetComponent<FeedbackPlayer>()->Play({});
+    const AudioVoice menu = sounds().PlayMusic(TestClips::kChime);
+    Destroy(again);
+    RunFrames(1);
+    EXPECT_TRUE(sounds().IsPlaying(menu));
 }
 
 }  // namespace
