@@ -1,5 +1,7 @@
 #include "game/level/door.h"
 
+#include "game/content/game_sounds.h"
+#include "platform/audio/sound_manager.h"
 #include "platform/core/random.h"
 #include "platform/data/component_registration.h"
 #include "platform/physics/collider.h"
@@ -10,8 +12,12 @@
 namespace tank::game {
 
 void Door::Describe(TypeBuilder<Door>& type) {
-    type.Field("_doorTransforms", &Door::_doorTransforms).Field("_arrowTransform", &Door::_arrowTransform);
+    type.Field("_doorTransforms", &Door::_doorTransforms)
+        .Field("_arrowTransform", &Door::_arrowTransform)
+        .Field("_moveSound", &Door::_moveSound);
 }
+
+Door::Door() : _moveSound(GameSounds::kDoor) {}
 
 TANK_REGISTER_COMPONENT(Door);
 
@@ -27,6 +33,7 @@ void Door::HideDoor(bool force) {
 
 void Door::ScalePanels(float target, bool force, float maxDelay) {
     const bool blocking = target > 0.0f;
+    bool moving = false;
     for (const Ref<Transform>& ref : _doorTransforms) {
         Transform* panel = ref.Get();
         if (!panel) continue;
@@ -37,6 +44,7 @@ void Door::ScalePanels(float target, bool force, float maxDelay) {
         }
         // A reversal starts from wherever the running tween left the panel.
         Tweens::Kill(*panel);
+        moving = moving || panel->LocalScale() != glm::vec3(target);
         // Each panel waits a little on its own, so a door's panels move slightly out of step.
         Ref<Transform> moved(panel);
         Tweens::Scale(*panel, target, kPanelSeconds)
@@ -45,6 +53,7 @@ void Door::ScalePanels(float target, bool force, float maxDelay) {
                 if (Transform* done = moved.Get()) SetPanelBlocking(*done, blocking);
             });
     }
+    if (moving && !_moveSound.empty()) SoundManager::Current().PlayOneShot(_moveSound, kMoveVolume);
 }
 
 void Door::SetPanelBlocking(Transform& panel, bool blocking) {

@@ -1,6 +1,7 @@
 #pragma once
 // The panels that seal a room's exit, and the escape arrow shown while the way is open. A panel at scale
 // one blocks the passage; at scale zero it is gone.
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -16,11 +17,14 @@ namespace tank::game {
 
 class Door : public Component {
 public:
+    Door();
     /// Seconds one panel takes to grow or shrink.
     static constexpr float kPanelSeconds = 0.5f;
     /// Longest random start delay of a panel when closing and when opening, seconds.
     static constexpr float kMaxCloseDelay = 0.2f;
     static constexpr float kMaxOpenDelay = 0.5f;
+    /// Volume of the panels' sound.
+    static constexpr float kMoveVolume = 0.7f;
 
     /// Closes: panels to scale one (at once with `force`), then hides the arrow. A panel's colliders
     /// block again once it stands at full size.
@@ -42,6 +46,8 @@ private:
 
     std::vector<Ref<Transform>> _doorTransforms;
     Ref<Transform> _arrowTransform;
+    /// Played once when the panels start to move (not when forced into place).
+    std::string _moveSound;
 };
 
 }  // namespace tank::game

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -16,15 +17,8 @@ namespace {
 constexpr int kRequestedFrequency = 44100;
 constexpr int kRequestedChannels = 2;
 constexpr int kBufferFrames = 1024;
-// A voice is its channel in the low byte and a serial above it, so a reused channel does not revive
-// a voice that already ended.
-constexpr uint32_t kChannelBits = 8;
-constexpr uint32_t kChannelMask = (1u << kChannelBits) - 1;
-static_assert(SdlMixerBackend::kChannels <= static_cast<int>(kChannelMask));
 
 bool g_open = false;
-
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
@@ -40,94 +34,98 @@ Result<std::unique_ptr<SdlMixerBackend>> SdlMixerBackend::Open() {
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kChannels);
+    if (format != AUDIO_S16SYS) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return Error{"sound device: it gave a sample format other than 16-bit"};
+    }
     g_open = true;
     Log::Info("Sound device open: {} Hz, {} channels, driver {}", frequency, channels, SDL_GetCurrentAudioDriver());
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, channels));
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(frequency, format, channels));
+    Mix_HookMusic(&SdlMixerBackend::Fill, backend.get());
+    return backend;
 }
 
 SdlMixerBackend::SdlMixerBackend(int frequency, uint16_t format, int channels)
-    : _frequency(frequency), _format(format), _deviceChannels(channels), _channelVoices(kChannels, 0) {}
+    : _frequency(frequency), _format(format), _deviceChannels(channels), _mixer(frequency) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_HaltChannel(-1);
-    for (const auto& prepared : _clips) Mix_FreeChunk(prepared->Chunk);
+    // Unhooking takes SDL's audio lock, so the audio thread is out of Fill when it returns.
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
 }
 
+void SdlMixerBackend::Fill(void* backend, uint8_t* stream, int bytes) {
+    auto& self = *static_cast<SdlMixerBackend*>(backend);
+    const size_t channels = static_cast<size_t>(std::max(self._deviceChannels, 1));
+    const size_t frames = static_cast<size_t>(bytes) / (sizeof(int16_t) * channels);
+    self._mono.resize(frames);
+    {
+        std::lock_guard guard(self._lock);
+        self._mixer.Render(self._mono);
+    }
+    auto* pcm = reinterpret_cast<int16_t*>(stream);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const auto value = static_cast<int16_t>(std::lround(self._mono[frame] * 32767.0f));
+        for (size_t channel = 0; channel < channels; ++channel) pcm[frame * channels + channel] = value;
+    }
+}
+
 void SdlMixerBackend::Prepare(const AudioClip& clip) {
-    if (ChunkOf(clip) || clip.Samples.empty()) return;
+    if (PreparedOf(clip) || clip.Samples.empty()) return;
     auto prepared = std::make_unique<PreparedClip>();
     prepared->Clip = &clip;
 
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, clip.SampleRate, _format, static_cast<Uint8>(_deviceChannels),
-                          _frequency) < 0) {
+    if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, clip.SampleRate, AUDIO_F32SYS, 1, _frequency) < 0) {
         Log::Error("Clip '{}' cannot be converted for the sound device: {}", clip.Name, SDL_GetError());
         return;
     }
-    const size_t sourceBytes = clip.Samples.size() * sizeof(int16_t);
-    prepared->Bytes.resize(sourceBytes * static_cast<size_t>(std::max(convert.len_mult, 1)));
-    auto* pcm = reinterpret_cast<int16_t*>(prepared->Bytes.data());
-    for (size_t i = 0; i < clip.Samples.size(); ++i)
-        pcm[i] = static_cast<int16_t>(std::lround(std::clamp(clip.Samples[i], -1.0f, 1.0f) * 32767.0f));
-    size_t bytes = sourceBytes;
+    std::vector<float>& samples = prepared->Samples;
+    samples.resize(clip.Samples.size() * static_cast<size_t>(std::max(convert.len_mult, 1)));
+    std::copy(clip.Samples.begin(), clip.Samples.end(), samples.begin());
     if (convert.needed) {
-        convert.buf = prepared->Bytes.data();
-        convert.len = static_cast<int>(sourceBytes);
+        convert.buf = reinterpret_cast<Uint8*>(samples.data());
+        convert.len = static_cast<int>(clip.Samples.size() * sizeof(float));
         if (SDL_ConvertAudio(&convert) != 0) {
             Log::Error("Clip '{}' cannot be converted for the sound device: {}", clip.Name, SDL_GetError());
             return;
         }
-        bytes = static_cast<size_t>(convert.len_cvt);
-    }
-    prepared->Bytes.resize(bytes);
-    prepared->Chunk = Mix_QuickLoad_RAW(prepared->Bytes.data(), static_cast<Uint32>(bytes));
-    if (!prepared->Chunk) {
-        Log::Error("Clip '{}' cannot be loaded into the mixer: {}", clip.Name, Mix_GetError());
-        return;
+        samples.resize(static_cast<size_t>(convert.len_cvt) / sizeof(float));
+    } else {
+        samples.resize(clip.Samples.size());
     }
     _clips.push_back(std::move(prepared));
 }
 
 AudioVoice SdlMixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = ChunkOf(clip);
-    if (!chunk) return {};
-    // The channel is chosen here so its volume is set before the first sample is mixed.
-    int channel = 0;
-    while (channel < kChannels && Mix_Playing(channel)) ++channel;
-    if (channel == kChannels) return {};
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
-    if ((_nextSerial << kChannelBits) == 0) _nextSerial = 1;
-    const uint32_t voice = (_nextSerial++ << kChannelBits) | static_cast<uint32_t>(channel);
-    _channelVoices[channel] = voice;
-    return AudioVoice{voice};
+    const PreparedClip* prepared = PreparedOf(clip);
+    if (!prepared) return {};
+    std::lock_guard guard(_lock);
+    return AudioVoice{_mixer.Start(prepared->Samples, volume, loop)};
 }
 
 void SdlMixerBackend::SetVolume(AudioVoice voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    std::lock_guard guard(_lock);
+    _mixer.SetVolume(voice.Value, volume);
 }
 
 void SdlMixerBackend::Stop(AudioVoice voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    std::lock_guard guard(_lock);
+    _mixer.Stop(voice.Value);
 }
 
-bool SdlMixerBackend::IsPlaying(AudioVoice voice) const { return ChannelOf(voice) >= 0; }
+bool SdlMixerBackend::IsPlaying(AudioVoice voice) const {
+    std::lock_guard guard(_lock);
+    return _mixer.IsPlaying(voice.Value);
+}
 
-Mix_Chunk* SdlMixerBackend::ChunkOf(const AudioClip& clip) const {
+const SdlMixerBackend::PreparedClip* SdlMixerBackend::PreparedOf(const AudioClip& clip) const {
     for (const auto& prepared : _clips)
-        if (prepared->Clip == &clip) return prepared->Chunk;
+        if (prepared->Clip == &clip) return prepared.get();
     return nullptr;
-}
-
-int SdlMixerBackend::ChannelOf(AudioVoice voice) const {
-    if (!voice) return -1;
-    const int channel = static_cast<int>(voice.Value & kChannelMask);
-    if (channel >= kChannels || _channelVoices[channel] != voice.Value) return -1;
-    return Mix_Playing(channel) ? channel : -1;
 }
 
 }  // namespace tank

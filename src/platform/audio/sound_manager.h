@@ -53,6 +53,8 @@ public:
     /// Loops the named clip on the music track in place of the music playing now.
     AudioVoice PlayMusic(std::string_view clipName, float volume = 1.0f);
     void StopMusic();
+    /// The music voice playing now, or the empty voice.
+    AudioVoice Music() const { return _music; }
     void Stop(AudioVoice voice);
     bool IsPlaying(AudioVoice voice) const;
     /// Changes a playing voice's own volume 0..1 (its track's volume and mute still apply).

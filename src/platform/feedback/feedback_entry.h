@@ -1,8 +1,9 @@
 #pragma once
-// One step of a FeedbackPlayer, set in data: a sound, a rumble, a scale punch, or particles / a camera
+// One step of a FeedbackPlayer, set in data: a sound, a music loop, a rumble, a scale punch, or particles / a camera
 // shake that the renderer provides through a handler.
 //
 //   {"Kind": "Sound", "Clip": "Explosion", "Volume": 0.8}
+//   {"Kind": "Music", "Clip": "PlayMusic", "Volume": 0.6}
 //   {"Kind": "ScalePunch", "Target": "Turret", "Punch": 0.25, "Duration": 0.15}
 //   {"Kind": "CameraShake", "Intensity": 0.5, "Duration": 0.3}
 #include <string>
@@ -26,10 +27,11 @@ template <class T>
 class TypeBuilder;
 
 struct FeedbackEntry {
-    enum class Kind { Sound, Haptic, ScalePunch, Particles, CameraShake };
+    enum class Kind { Sound, Haptic, ScalePunch, Particles, CameraShake, Music };
 
     Kind Type = Kind::Sound;
-    /// Sound: the clip played once on the effects track, and its volume 0..1.
+    /// Sound: the clip played once on the effects track, and its volume 0..1. Music: the clip looped on
+    /// the music track in place of the music playing.
     std::string Clip;
     float Volume = 1.0f;
     /// Haptic: the rumble.
@@ -52,9 +54,7 @@ struct FeedbackEntry {
 template <>
 struct tank::EnumNames<tank::FeedbackEntry::Kind> {
     using Kind = tank::FeedbackEntry::Kind;
-    static constexpr EnumName<Kind> Values[] = {{"Sound", Kind::Sound},
-                                                {"Haptic", Kind::Haptic},
-                                                {"ScalePunch", Kind::ScalePunch},
-                                                {"Particles", Kind::Particles},
-                                                {"CameraShake", Kind::CameraShake}};
+    static constexpr EnumName<Kind> Values[] = {
+        {"Sound", Kind::Sound},         {"Haptic", Kind::Haptic},           {"ScalePunch", Kind::ScalePunch},
+        {"Particles", Kind::Particles}, {"CameraShake", Kind::CameraShake}, {"Music", Kind::Music}};
 };

@@ -13,12 +13,14 @@
 namespace tank {
 namespace {
 
+constexpr size_t kKinds = static_cast<size_t>(FeedbackEntry::Kind::Music) + 1;
+
 /// The running engine's handlers, indexed by kind; only Particles and CameraShake are ever set.
 struct FeedbackHandlers {
-    std::array<FeedbackPlayer::Handler, 5> ByKind;
+    std::array<FeedbackPlayer::Handler, kKinds> ByKind;
 };
 
-std::array<FeedbackPlayer::Handler, 5>& Handlers() {
+std::array<FeedbackPlayer::Handler, kKinds>& Handlers() {
     Engine& engine = Engine::Get();
     FeedbackHandlers* handlers = engine.Find<FeedbackHandlers>();
     if (!handlers) handlers = &engine.Add(std::make_unique<FeedbackHandlers>());
@@ -47,6 +49,11 @@ void FeedbackPlayer::Awake() {
     if (!_owner) Initialise(GetGameObject());
 }
 
+void FeedbackPlayer::OnDestroy() {
+    SoundManager* sounds = SoundManager::Existing();
+    if (sounds && _music && sounds->Music() == _music) sounds->StopMusic();
+}
+
 void FeedbackPlayer::Initialise(GameObject& owner) {
     _owner = Ref<GameObject>(owner);
     _punches.resize(_feedbacks.size());
@@ -68,6 +75,9 @@ void FeedbackPlayer::Play(glm::vec3 position) {
         const FeedbackEntry& entry = _feedbacks[i];
         switch (entry.Type) {
             case FeedbackEntry::Kind::Sound: SoundManager::Current().PlayOneShot(entry.Clip, entry.Volume); break;
+            case FeedbackEntry::Kind::Music:
+                _music = SoundManager::Current().PlayMusic(entry.Clip, entry.Volume);
+                break;
             case FeedbackEntry::Kind::Haptic: Haptics::Play(entry.Haptic); break;
             case FeedbackEntry::Kind::ScalePunch: PlayPunch(i); break;
             case FeedbackEntry::Kind::Particles:

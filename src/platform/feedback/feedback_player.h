@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/audio/audio_backend.h"
 #include "platform/feedback/feedback_entry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
@@ -33,7 +34,7 @@ public:
     using Handler = std::function<void(const FeedbackEntry& entry, glm::vec3 position, GameObject& owner)>;
 
     FeedbackPlayer() = default;
-    /// Copies the entries, not the owner or the punches running.
+    /// Copies the entries, not the owner, the punches running or the music.
     FeedbackPlayer(const FeedbackPlayer& other);
 
     /// Sets who the feedback is for: punches without a target punch the owner. Awake makes the
@@ -54,6 +55,8 @@ public:
     static void SetHandler(FeedbackEntry::Kind kind, Handler handler);
 
     void Awake() override;
+    /// Music it started stops with it, unless other music took over since.
+    void OnDestroy() override;
 
     static void Describe(TypeBuilder<FeedbackPlayer>& type);
 
@@ -70,6 +73,7 @@ private:
     std::vector<FeedbackEntry> _feedbacks;
     Ref<GameObject> _owner;
     std::vector<Punch> _punches;  // one per entry
+    AudioVoice _music;  // the music its last Music entry started
 };
 
 }  // namespace tank

@@ -1,5 +1,5 @@
 // The game's sounds: every one is in the clip library, the same each time, as long as its recipe, audible and
-// within full scale; the engine hum loops without a seam.
+// within full scale; the engine hum and the music loops go round without a seam.
 #include "game/content/game_sounds.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,10 @@ const ClipLibrary::Recipe& RecipeOf(std::string_view name) {
 }
 
 TEST(GameSoundsTest, EverySoundIsTheSameEachTimeAsLongAsItsRecipeAudibleAndWithinFullScale) {
-    for (std::string_view name : {GameSounds::kEngineHum, GameSounds::kShot, GameSounds::kRicochet,
-                                  GameSounds::kExplosion, GameSounds::kCoin, GameSounds::kClick}) {
+    for (std::string_view name :
+         {GameSounds::kEngineHum, GameSounds::kShot, GameSounds::kEnemyShot, GameSounds::kRicochet,
+          GameSounds::kArmourHit, GameSounds::kExplosion, GameSounds::kCoin, GameSounds::kShieldPickup,
+          GameSounds::kDoor, GameSounds::kClick, GameSounds::kMenuMusic, GameSounds::kPlayMusic}) {
         SCOPED_TRACE(std::string(name));
         const ClipLibrary::Recipe& recipe = RecipeOf(name);
         const AudioClip first = Synthesiser::Synthesise(recipe.Name, recipe.Seconds, recipe.Layers);
@@ -50,6 +52,19 @@ TEST(GameSoundsTest, TheEngineHumRepeatsExactlySoItLoopsWithoutASeam) {
     for (size_t i = 0; i < once.Samples.size(); ++i)
         worst = std::max(worst, std::abs(twice.Samples[once.Samples.size() + i] - once.Samples[i]));
     EXPECT_LT(worst, 1e-3f);
+}
+
+TEST(GameSoundsTest, EachMusicLoopHasFadedOutBeforeItsEndSoTheSeamDoesNotClick) {
+    for (std::string_view name : {GameSounds::kMenuMusic, GameSounds::kPlayMusic}) {
+        SCOPED_TRACE(std::string(name));
+        const ClipLibrary::Recipe& recipe = RecipeOf(name);
+        const AudioClip loop = Synthesiser::Synthesise(recipe.Name, recipe.Seconds, recipe.Layers);
+        ASSERT_GT(loop.Samples.size(), 100u);
+        // The last hundred samples lead into the first: together they must be near silence.
+        for (size_t i = loop.Samples.size() - 100; i < loop.Samples.size(); ++i)
+            ASSERT_LT(std::abs(loop.Samples[i]), 0.01f) << "at sample " << i;
+        EXPECT_LT(std::abs(loop.Samples.front()), 0.01f);
+    }
 }
 
 }  // namespace

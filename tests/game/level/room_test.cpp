@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/content/game_sounds.h"
 #include "game/level/door.h"
 #include "game/level/room.h"
+#include "platform/audio/recording_audio_backend.h"
+#include "platform/audio/sound_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_object.h"
@@ -145,6 +148,28 @@ TEST_F(RoomTest, TheDoorClosesBehindThePlayerWithinSevenTenthsOfASecond) {
     EXPECT_EQ(PanelScale(room, 0), 1.0f);
     EXPECT_EQ(PanelScale(room, 1), 1.0f);
     EXPECT_TRUE(PanelBlocks(room)) << "the way back is sealed";
+}
+
+TEST_F(RoomTest, TheDoorSoundsOnceWhenItsPanelsStartToMoveAndNeverWhenForcedOrAlreadyThere) {
+    auto recording = std::make_unique<testing::RecordingAudioBackend>();
+    const std::vector<testing::RecordingAudioBackend::Call>& calls = recording->Calls;
+    SoundManager::Initialise(std::move(recording));
+    Room& room = MakeRoom({});
+    struct Step {
+        bool Open;
+        bool Force;
+        size_t SoundsAfter;
+    };
+    // Initialize forced the door shut.
+    for (const Step& step : {Step{true, false, 1}, Step{true, false, 1}, Step{false, false, 2}, Step{false, false, 2},
+                             Step{true, true, 2}, Step{true, false, 2}, Step{false, false, 3}}) {
+        if (step.Open) room.HideDoor(step.Force);
+        else room.ShowDoor(step.Force);
+        EXPECT_EQ(calls.size(), step.SoundsAfter);
+        RunFrames(70);  // every panel has arrived
+    }
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().Clip, game::GameSounds::kDoor);
 }
 
 TEST_F(RoomTest, OpeningWhileTheDoorStillClosesStartsFromWhereThePanelsAre) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "platform/audio/synthesiser.h"
 
@@ -49,6 +51,45 @@ TEST(SynthesiserTest, AMixLouderThanFullScaleIsScaledDownToThePeak) {
     const SynthLayer loud[] = {kFull, kFull};
     const AudioClip clip = Synthesiser::Synthesise("loud", 0.1f, loud);
     EXPECT_FLOAT_EQ(Peak(clip.Samples), Synthesiser::kPeak);
+}
+
+// Amplitude of the component at `hz` in a clip exactly one second long (so every whole-number pitch
+// falls on a bin of its own).
+double AmplitudeAt(const std::vector<float>& samples, double hz) {
+    double re = 0.0;
+    double im = 0.0;
+    for (size_t n = 0; n < samples.size(); ++n) {
+        const double angle = 2.0 * std::numbers::pi * hz * static_cast<double>(n) / AudioClip::kSampleRate;
+        re += samples[n] * std::cos(angle);
+        im -= samples[n] * std::sin(angle);
+    }
+    return 2.0 * std::hypot(re, im) / static_cast<double>(samples.size());
+}
+
+TEST(SynthesiserTest, WavesWithJumpsOrCornersAreBandLimitedSoNoHarmonicFoldsBackBelowNyquist) {
+    using Wave = SynthLayer::Wave;
+    struct Case {
+        Wave Shape;
+        std::vector<double> FoldedHz;  // where harmonics past the Nyquist limit would land
+    };
+    // At 2960 Hz the 4th to 11th harmonics (11840..32560 Hz) lie past 11025 Hz.
+    const Case cases[] = {
+        {Wave::Saw, {10210, 7250, 4290, 1330}},
+        {Wave::Square, {7250, 1330, 4590, 10510}},
+        {Wave::Triangle, {7250, 1330}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.Shape));
+        const SynthLayer layer[] = {
+            {.Shape = test.Shape, .StartHz = 2960, .EndHz = 2960, .Gain = 0.5f, .DecayPower = 0}};
+        const AudioClip clip = Synthesiser::Synthesise("wave", 1.0f, layer);
+        const double fundamental = AmplitudeAt(clip.Samples, 2960);
+        EXPECT_GT(fundamental, 0.25);
+        for (double hz : test.FoldedHz) {
+            const double decibels = 20.0 * std::log10(AmplitudeAt(clip.Samples, hz) / fundamental);
+            EXPECT_LT(decibels, -60.0) << hz << " Hz";
+        }
+    }
 }
 
 }  // namespace
