@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/combat/health.h"
 #include "platform/core/vector_rules.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -27,7 +28,9 @@ AimPath AimPath::Trace(glm::vec3 start, glm::vec3 direction, float length, float
         return path;
     }
     path.Bend = path.End = start + forward * hit.Distance;
-    if (!hit.HitCollider || !bounceMask.Contains(hit.HitCollider->GetGameObject().Layer())) return path;
+    // A bullet damages what has hit points instead of bouncing off it.
+    const GameObject* met = hit.HitCollider ? &hit.HitCollider->GetGameObject() : nullptr;
+    if (!met || !bounceMask.Contains(met->Layer()) || met->GetComponentInParent<Health>()) return path;
     RaycastHit face;
     if (!Physics::Raycast(path.Bend - forward * kNormalRayBack, forward, kNormalRayLength, bounceMask, face))
         return path;

@@ -20,7 +20,7 @@ struct AimPath {
     glm::vec3 End{0.0f};
 
     /// `direction` need not be unit length; `length` is the whole path's length, metres. Things on `hitMask`
-    /// stop the path; those also on `bounceMask` turn it once.
+    /// stop the path; those also on `bounceMask` turn it once, unless they have hit points to take the shot.
     static AimPath Trace(glm::vec3 start, glm::vec3 direction, float length, float radius, LayerMask hitMask,
                          LayerMask bounceMask);
 };
