@@ -164,6 +164,17 @@ void GameplayManager::FrameStep() {
     }
 
     UIManager* views = CachedFind(_views);
+    // The panel's buttons take the arrows and Enter: the tank waits, and a new touch resumes after it closes.
+    const UIViewWrapper* settings = views ? views->SettingsUi() : nullptr;
+    const bool settingsShown = settings && settings->IsShown();
+    if (settingsShown && !_inputHeldBySettings) ResetInput();
+    _inputHeldBySettings = settingsShown;
+    if (!settingsShown) HandleInput(views);
+
+    if (!_currentRoomCompleted) CheckRoomCompletion();
+}
+
+void GameplayManager::HandleInput(UIManager* views) {
     ui::Joystick* joystick = views ? views->Joystick() : nullptr;
     const TouchInfo touch = _playerTouch.Read(CachedFind(_touchDetector), joystick, true);
     if (_playerInput.NoticeNewTouch(touch)) IsGamePausedAfterRoomChange = false;
@@ -178,8 +189,6 @@ void GameplayManager::FrameStep() {
     }
     // The release has been acted on: a later tap elsewhere must not read the old aim again.
     if (joystick && touch.InProgress && touch.Phase == TouchPhase::Ended) joystick->ForgetLastDirection();
-
-    if (!_currentRoomCompleted) CheckRoomCompletion();
 }
 
 void GameplayManager::HandleDesktopAim(Character* character) {

@@ -85,6 +85,8 @@ private:
     void FrameStep();
     void SetCurrentRoomIndex(int index, bool force);
     void CheckRoomCompletion();
+    /// The stick, the touch and the desktop devices, handed to the tank.
+    void HandleInput(UIManager* views);
     /// Turns the turret to the mouse pointer or the right stick and fires on a click, Space or the trigger.
     void HandleDesktopAim(Character* character);
     void CompleteLevel();
@@ -127,6 +129,8 @@ private:
     DesktopAim _desktopAim;
     /// The frame play started in: the touch that started it does not fire.
     int64_t _startFrame = -1;
+    /// The settings panel showed last frame: input was reset when it opened.
+    bool _inputHeldBySettings = false;
     Ref<UIManager> _views;
     Ref<ui::TouchDetector> _touchDetector;
 };

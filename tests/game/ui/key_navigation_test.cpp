@@ -1,7 +1,11 @@
 // Menus and popups of the shipped game worked without a pointer: arrows or the d-pad focus a button of the view
-// on top, Enter or A clicks it, a moved mouse lets the focus go, and the HUD in play takes no focus.
+// on top, Enter or A clicks it, a moved mouse lets the focus go, and the HUD in play takes no focus; while the
+// settings panel shows, the arrows are the panel's and the tank waits.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "game/player/character.h"
 #include "game/ui/ui_view_wrapper.h"
 #include "game_ui_fixture.h"
 #include "platform/ui/button.h"
@@ -44,11 +48,17 @@ TEST_F(KeyNavigationTest, TheHudTakesNoFocusInPlayButTheSettingsPanelDoesAndTheM
     PressPad(GamepadButton::Start);
     RunFrames(20);
     ASSERT_TRUE(views->SettingsUi()->IsShown());
+    const glm::vec3 parked = gameplay->GetCharacter()->GetCenterPoint();
     PressKey(Key::Down);
     ASSERT_TRUE(FocusIsUnder("Canvas/SettingsView"));
     const ui::Button* first = ui->FocusedButton();
     PressKey(Key::Down);
     EXPECT_NE(ui->FocusedButton(), first) << "down moves on";
+    // Held, up the room where the tank has space: it would drive all the while.
+    Script.At(NextFrame(), testing::KeyEvent(Key::Up, true));
+    RunFrames(20);
+    EXPECT_LT(glm::distance(gameplay->GetCharacter()->GetCenterPoint(), parked), 0.05f)
+        << "the arrows work the panel, not the tank";
     Script.At(NextFrame(), testing::VectorEvent(InputEvent::Type::PointerMove, {10.0f, 10.0f}));
     RunFrames(1);
     EXPECT_EQ(ui->FocusedButton(), nullptr);
