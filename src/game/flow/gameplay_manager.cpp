@@ -118,6 +118,7 @@ void GameplayManager::StartLevel() {
     _gameTimer = 0.0f;
     if (UIManager* views = CachedFind(_views)) HideView(views->LevelInfoUi());
     _gameInProgress = true;
+    _startFrame = Engine::Get().GetClock().FrameCount();
     FrameStep();
 }
 
@@ -163,17 +164,52 @@ void GameplayManager::FrameStep() {
     }
 
     UIManager* views = CachedFind(_views);
+    // The panel's buttons take the arrows and Enter: the tank waits, and a new touch resumes after it closes.
+    const UIViewWrapper* settings = views ? views->SettingsUi() : nullptr;
+    const bool settingsShown = settings && settings->IsShown();
+    if (settingsShown && !_inputHeldBySettings) ResetInput();
+    _inputHeldBySettings = settingsShown;
+    if (!settingsShown) HandleInput(views);
+
+    if (!_currentRoomCompleted) CheckRoomCompletion();
+}
+
+void GameplayManager::HandleInput(UIManager* views) {
     ui::Joystick* joystick = views ? views->Joystick() : nullptr;
-    const TouchInfo touch = _playerTouch.Read(CachedFind(_touchDetector), joystick);
+    const TouchInfo touch = _playerTouch.Read(CachedFind(_touchDetector), joystick, true);
     if (_playerInput.NoticeNewTouch(touch)) IsGamePausedAfterRoomChange = false;
     const StickReading stick = StickReading::Read(joystick);
     Character* character = GetCharacter();
     _playerInput.HandlePlayerInput3(touch, stick, character);
-    _playerInput.HandleTurretTarget(touch, stick, character);
+    if (touch.InProgress && !touch.DrivesOnly) {
+        _playerInput.HandleTurretTarget(touch, stick, character);
+        _desktopAim.Forget();
+    } else {
+        HandleDesktopAim(character);
+    }
     // The release has been acted on: a later tap elsewhere must not read the old aim again.
     if (joystick && touch.InProgress && touch.Phase == TouchPhase::Ended) joystick->ForgetLastDirection();
+}
 
-    if (!_currentRoomCompleted) CheckRoomCompletion();
+void GameplayManager::HandleDesktopAim(Character* character) {
+    if (!character) return;
+    // Aimed from the turret's pivot at the muzzle's height: the pivot stays put while the turret turns, and a
+    // shot from the muzzle then passes under the pointer.
+    const Transform* muzzle = character->ProjectileSpawnPoint();
+    glm::vec3 from = character->GetCenterPoint();
+    if (muzzle) from.y = muzzle->Position().y;
+    const AimDevices devices = AimDevices::Read();
+    const DesktopAim::Command command =
+        _desktopAim.Next(devices, from, DesktopAim::PointerOnPlane(devices.Pointer, from.y));
+    if (command.Aims) {
+        character->TurretLookAt(command.Direction, 1.0f);
+        character->ShowInputIndicator(true, false);
+    }
+    // The click that starts the level is only the start.
+    if (!command.Fires || Engine::Get().GetClock().FrameCount() == _startFrame) return;
+    _playerInput.ResumeInput();
+    IsGamePausedAfterRoomChange = false;
+    character->Shoot(command.Aims ? command.Direction : glm::vec3(0.0f));
 }
 
 void GameplayManager::CheckRoomCompletion() {
@@ -226,6 +262,7 @@ void GameplayManager::RevivePlayer() {
     if (GameObject* character = _character.Get()) character->GetTransform().SetPosition(_lastCharacterPositionOnDefeat);
     _levelEnded = false;
     _gameInProgress = true;
+    _startFrame = Engine::Get().GetClock().FrameCount();
     FrameStep();
 }
 

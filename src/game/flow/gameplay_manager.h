@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/desktop_aim.h"
 #include "game/flow/player_input.h"
 #include "game/flow/player_touch.h"
 #include "game/flow/singleton.h"
@@ -84,6 +85,10 @@ private:
     void FrameStep();
     void SetCurrentRoomIndex(int index, bool force);
     void CheckRoomCompletion();
+    /// The stick, the touch and the desktop devices, handed to the tank.
+    void HandleInput(UIManager* views);
+    /// Turns the turret to the mouse pointer or the right stick and fires on a click, Space or the trigger.
+    void HandleDesktopAim(Character* character);
     void CompleteLevel();
     void GatherCrystals(bool onlyAfterRoom);
     void DestroyAllBullets();
@@ -121,6 +126,11 @@ private:
     float _gameTimer = 0.0f;
     PlayerInput _playerInput;
     PlayerTouch _playerTouch;
+    DesktopAim _desktopAim;
+    /// The frame play started in: the touch that started it does not fire.
+    int64_t _startFrame = -1;
+    /// The settings panel showed last frame: input was reset when it opened.
+    bool _inputHeldBySettings = false;
     Ref<UIManager> _views;
     Ref<ui::TouchDetector> _touchDetector;
 };

@@ -24,6 +24,8 @@ struct TouchInfo {
     /// Pixels, top left.
     glm::vec2 StartPosition{0.0f};
     glm::vec2 Position{0.0f};
+    /// Keys or a gamepad hold the stick: the tank drives, but the turret and firing are left to the aim devices.
+    bool DrivesOnly = false;
 };
 
 /// The stick this frame: x right, y up, each 0..1 long.
@@ -49,6 +51,8 @@ public:
 
     /// Input resumes when a touch has just begun; true when it has.
     bool NoticeNewTouch(const TouchInfo& touch);
+    /// Input resumes now (a shot from the aim devices counts as a new touch).
+    void ResumeInput() { _inputReset = false; }
     /// Drives the tank along the stick (unit direction or zero), nothing in the frame a touch begins.
     void HandlePlayerInput3(const TouchInfo& touch, StickReading stick, TankCommands* tank) const;
     /// Turns the turret with the stick and shows the aim indicator; fires on release past the threshold.

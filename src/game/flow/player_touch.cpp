@@ -6,9 +6,15 @@
 
 namespace tank::game {
 
-TouchInfo PlayerTouch::Read(ui::TouchDetector* detector, ui::Joystick* joystick) {
+TouchInfo PlayerTouch::Read(ui::TouchDetector* detector, ui::Joystick* joystick, bool mouseAims) {
     TouchInfo touch;
-    if (detector && detector->HasTouch()) {
+    bool counts = detector && detector->HasTouch();
+    if (counts && mouseAims && detector->PointerId() == ui::TouchDetector::kMouseId) {
+        // Known at the press: by the release frame the stick has already let go of the pointer.
+        if (detector->Phase() == TouchPhase::Began) _mouseOnStick = joystick && joystick->IsDragged();
+        counts = _mouseOnStick;
+    }
+    if (counts) {
         touch.InProgress = true;
         touch.Phase = detector->Phase();
         touch.StartPosition = detector->StartPosition();
@@ -27,6 +33,7 @@ TouchInfo PlayerTouch::Next(const TouchInfo& detectorTouch, bool stickHeld) {
     const bool wasHeld = _stickWasHeld;
     _stickWasHeld = stickHeld;
     TouchInfo touch;
+    touch.DrivesOnly = true;
     if (stickHeld) {
         touch.InProgress = true;
         touch.Phase = wasHeld ? TouchPhase::Moved : TouchPhase::Began;

@@ -164,28 +164,30 @@ void Character::Update() {
         }
     }
 
-    const glm::vec3 start = MuzzlePosition();
-    const glm::vec3 direction = _currentTurretForward;
-    float length = _indicatorInputCurve.Evaluate(std::clamp(_lastInputFactor, 0.0f, 1.0f)) * _indicatorMaxDistanceCheck;
-    RaycastHit hit;
-    if (Physics::SphereCast(start, _indicatorSphereCheckRadius, direction, length, _hitMask, hit))
-        length = glm::distance(start, hit.Point - direction * _indicatorSphereCheckRadius);
-    UpdateIndicator(start, direction, length);
+    const float length =
+        _indicatorInputCurve.Evaluate(std::clamp(_lastInputFactor, 0.0f, 1.0f)) * _indicatorMaxDistanceCheck;
+    _aimPreview = AimPath::Trace(MuzzlePosition(), _currentTurretForward, length, _indicatorSphereCheckRadius, _hitMask,
+                                 _obstacleMask);
+    UpdateIndicator(_aimPreview);
 }
 
-void Character::UpdateIndicator(glm::vec3 startPosition, glm::vec3 direction, float maxDistance) {
+void Character::UpdateIndicator(const AimPath& path) {
     if (Transform* indicator = _inputIndicator.Get(); indicator && !Vec::IsZero(_currentTurretForward))
         indicator->SetForward(_currentTurretForward);
     if (LineRenderer* line = _indicatorShootingLine.Get()) {
-        const glm::vec3 end = MuzzlePosition() + direction * maxDistance - direction * _indicatorSphereCheckRadius;
-        const glm::vec3 local = line->GetTransform().InverseTransformPoint(end);
+        // The line stops a probe's radius before the marker, after the bounce as before it.
+        const Transform& space = line->GetTransform();
+        const glm::vec3 last = path.Bounces ? path.BounceDirection : Vec::NormalizeOrZero(path.End - path.Start);
+        const glm::vec3 end = space.InverseTransformPoint(path.End - last * _indicatorSphereCheckRadius);
+        const glm::vec3 points[3] = {glm::vec3(0.0f, path.Start.y, 0.0f),
+                                     path.Bounces ? space.InverseTransformPoint(path.Bend) : end, end};
         // A hidden indicator is scaled to nothing and has no local space to speak of.
-        if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z)) {
-            const glm::vec3 points[2] = {glm::vec3(0.0f, startPosition.y, 0.0f), local};
-            line->SetPositions(points);
-        }
+        const bool finite = std::all_of(std::begin(points), std::end(points), [](const glm::vec3& point) {
+            return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+        });
+        if (finite) line->SetPositions(std::span<const glm::vec3>(points, path.Bounces ? 3 : 2));
     }
-    if (Transform* aim = _indicatorAim.Get()) aim->SetPosition(startPosition + direction * maxDistance);
+    if (Transform* aim = _indicatorAim.Get()) aim->SetPosition(path.End);
     if (!_autoShootingInCone) return;
     if (ui::Image* cone = _indicatorConeImage.Get()) cone->SetFillAmount(_coneAngle / 360.0f);
     if (ui::RectTransform* cone = _indicatorConeImageTransform.Get())

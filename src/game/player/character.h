@@ -5,11 +5,13 @@
 // and handing death and shields to the tank's Health.
 //
 // The turret eases its shown direction towards the requested aim each frame without re-normalising; the
-// aim line is cast as a sphere from the muzzle and stops one radius short of what it meets.
+// aim line is cast as a sphere from the muzzle, turns where the shot would bounce off a wall, and stops one
+// radius short of its end.
 #include <glm/vec3.hpp>
 
 #include <array>
 
+#include "game/player/aim_path.h"
 #include "game/player/tank_commands.h"
 #include "platform/core/color.h"
 #include "platform/data/template_library.h"
@@ -93,6 +95,8 @@ public:
     Transform* CurrentAimTarget() const { return _currentAimTarget.Get(); }
     bool InputIndicatorShown() const { return _inputIndicatorShown; }
     float LastInputFactor() const { return _lastInputFactor; }
+    /// The shot's path the aim line showed this frame, bounce included.
+    const AimPath& AimPreview() const { return _aimPreview; }
 
     /// The shop colour for a 1-based "curColor" value; green outside 1..8.
     static Color getColor(int index);
@@ -110,7 +114,7 @@ private:
     void OnDeath();
     void CheckAutoShoot();
     void CheckDropItems();
-    void UpdateIndicator(glm::vec3 startPosition, glm::vec3 direction, float maxDistance);
+    void UpdateIndicator(const AimPath& path);
     glm::vec3 MuzzlePosition() const;
     void SetCurrentBulletsCapacity(int capacity);
 
@@ -166,6 +170,7 @@ private:
     float _reloadingTimer = 0.0f;
     std::array<Collider*, 10> _autoShootResults{};
     int _currentBulletsCapacity = 3;
+    AimPath _aimPreview;
 };
 
 }  // namespace tank::game

@@ -14,7 +14,9 @@ void SettingsButton::ShowView(bool force) {
 
 void SettingsButton::Update() {
     if (!IsShown() || _shownFrame == Engine::Get().GetClock().FrameCount()) return;
-    if (Input::Exists() && Input::Get().KeyPressed(Key::Escape)) OnSettingsButtonDown();
+    if (!Input::Exists()) return;
+    const Input& input = Input::Get();
+    if (input.KeyPressed(Key::Escape) || input.PadPressed(GamepadButton::Start)) OnSettingsButtonDown();
 }
 
 void SettingsButton::OnSettingsButtonDown() {

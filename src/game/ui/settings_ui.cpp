@@ -44,7 +44,10 @@ void SettingsUi::Start() {
 
 void SettingsUi::Update() {
     if (!IsShown() || _shownFrame == Engine::Get().GetClock().FrameCount()) return;
-    if (Input::Exists() && Input::Get().KeyPressed(Key::Escape)) OnCloseButtonClick();
+    if (!Input::Exists()) return;
+    const Input& input = Input::Get();
+    if (input.KeyPressed(Key::Escape) || input.PadPressed(GamepadButton::Start) || input.PadPressed(GamepadButton::B))
+        OnCloseButtonClick();
 }
 
 void SettingsUi::OnCloseButtonClick() {

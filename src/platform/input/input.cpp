@@ -43,12 +43,12 @@ const Touch* Input::FindTouch(int64_t id) const {
 
 Touch* Input::FindTouchMutable(int64_t id) { return const_cast<Touch*>(FindTouch(id)); }
 
-glm::vec2 Input::LeftStick() const {
-    const float length = glm::length(_stick);
+glm::vec2 Input::WithDeadZone(glm::vec2 stick) {
+    const float length = glm::length(stick);
     if (length <= kStickDeadZone) return glm::vec2(0.0f);
     // Rescaled so that travel starts at 0 just outside the dead zone and ends at 1.
     const float scaled = std::min(1.0f, (length - kStickDeadZone) / (1.0f - kStickDeadZone));
-    return _stick * (scaled / length);
+    return stick * (scaled / length);
 }
 
 void Input::RunFrame(int64_t frame) {
@@ -63,6 +63,7 @@ void Input::RunFrame(int64_t frame) {
 void Input::BeginFrame() {
     for (uint8_t& key : _keys) key &= kHeld;
     for (uint8_t& button : _buttons) button &= kHeld;
+    for (uint8_t& button : _pad) button &= kHeld;
     _pointerDelta = glm::vec2(0.0f);
     _scroll = glm::vec2(0.0f);
     _text.clear();
@@ -96,6 +97,10 @@ void Input::Apply(const InputEvent& event) {
             break;
         case InputEvent::Type::Scroll: _scroll += event.Position; break;
         case InputEvent::Type::Stick: _stick = event.Position; break;
+        case InputEvent::Type::RightStick: _rightStick = event.Position; break;
+        case InputEvent::Type::Pad:
+            if (event.PadButton < GamepadButton::Count) SetDown(_pad[Index(event.PadButton)], event.Down);
+            break;
         case InputEvent::Type::Text: _text.append(event.Text.data()); break;
         case InputEvent::Type::Focus:
             if (_focused && !event.Down) _focusLost = true;

@@ -69,7 +69,12 @@ public:
     const Touch* FindTouch(int64_t id) const;
 
     /// Gamepad left stick, -1..1 each axis with y up, length at most 1, zero inside the dead zone.
-    glm::vec2 LeftStick() const;
+    glm::vec2 LeftStick() const { return WithDeadZone(_stick); }
+    /// Gamepad right stick, as the left one.
+    glm::vec2 RightStick() const { return WithDeadZone(_rightStick); }
+    bool PadHeld(GamepadButton button) const { return HasFlag(_pad[Index(button)], kHeld); }
+    bool PadPressed(GamepadButton button) const { return HasFlag(_pad[Index(button)], kPressed); }
+    bool PadReleased(GamepadButton button) const { return HasFlag(_pad[Index(button)], kReleased); }
 
     /// UTF-8 text typed this frame, in order.
     std::string_view TextEntered() const { return _text; }
@@ -88,6 +93,7 @@ private:
         return static_cast<size_t>(value);
     }
 
+    static glm::vec2 WithDeadZone(glm::vec2 stick);
     void RunFrame(int64_t frame);
     void BeginFrame();
     void Apply(const InputEvent& event);
@@ -106,6 +112,8 @@ private:
     glm::vec2 _scroll{0.0f};
     std::vector<Touch> _touches;
     glm::vec2 _stick{0.0f};
+    glm::vec2 _rightStick{0.0f};
+    std::array<uint8_t, static_cast<size_t>(GamepadButton::Count)> _pad{};
     std::string _text;  // reserved once, cleared each frame
     bool _focused = true;
     bool _focusLost = false;

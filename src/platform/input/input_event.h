@@ -13,6 +13,25 @@ namespace tank {
 
 enum class PointerButton : uint8_t { Left, Right, Middle, Count };
 
+/// Gamepad buttons by position (A is the bottom face button); the right trigger counts as a button once pulled
+/// half way.
+enum class GamepadButton : uint8_t {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    RightTrigger,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
+
 /// Where a touch is in its life. Began, Moved and Ended come from devices; Stationary is a touch that stayed
 /// down without moving this frame; Cancelled is a touch the system took away.
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Cancelled };
@@ -21,6 +40,24 @@ template <>
 struct EnumNames<PointerButton> {
     static constexpr std::pair<std::string_view, PointerButton> Values[] = {
         {"left", PointerButton::Left}, {"right", PointerButton::Right}, {"middle", PointerButton::Middle}};
+};
+
+template <>
+struct EnumNames<GamepadButton> {
+    static constexpr std::pair<std::string_view, GamepadButton> Values[] = {
+        {"a", GamepadButton::A},
+        {"b", GamepadButton::B},
+        {"x", GamepadButton::X},
+        {"y", GamepadButton::Y},
+        {"back", GamepadButton::Back},
+        {"start", GamepadButton::Start},
+        {"leftshoulder", GamepadButton::LeftShoulder},
+        {"rightshoulder", GamepadButton::RightShoulder},
+        {"righttrigger", GamepadButton::RightTrigger},
+        {"dpadup", GamepadButton::DpadUp},
+        {"dpaddown", GamepadButton::DpadDown},
+        {"dpadleft", GamepadButton::DpadLeft},
+        {"dpadright", GamepadButton::DpadRight}};
 };
 
 template <>
@@ -42,6 +79,8 @@ struct InputEvent {
         Stick,  // Position: gamepad left stick, -1..1 each axis, y up
         Text,  // Text: UTF-8 typed (after the keyboard layout and input method), null-terminated
         Focus,  // Down: the window has the keyboard focus
+        RightStick,  // Position: gamepad right stick, -1..1 each axis, y up
+        Pad,  // PadButton, Down
     };
 
     /// Longest text one event carries, in bytes; longer text comes as several events.
@@ -50,6 +89,7 @@ struct InputEvent {
     Type Kind = Type::Key;
     Key KeyCode = Key::A;
     PointerButton Button = PointerButton::Left;
+    GamepadButton PadButton = GamepadButton::A;
     TouchPhase Phase = TouchPhase::Began;
     bool Down = false;
     int64_t TouchId = 0;

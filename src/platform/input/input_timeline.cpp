@@ -105,6 +105,15 @@ Status ReadEvent(const json& entry, InputEvent& event, std::string& target) {
         event.Kind = InputEvent::Type::Stick;
         return ReadVector(entry, event.Position);
     }
+    if (name == "rightstick") {
+        event.Kind = InputEvent::Type::RightStick;
+        return ReadVector(entry, event.Position);
+    }
+    if (name == "pad") {
+        event.Kind = InputEvent::Type::Pad;
+        if (Status button = ReadName(entry, "button", event.PadButton); !button) return button;
+        return ReadBool(entry, "down", event.Down);
+    }
     if (name == "text") {
         event.Kind = InputEvent::Type::Text;
         auto text = entry.find("text");

@@ -7,6 +7,8 @@
 //    {"frame": 3, "type": "scroll", "y": 1},
 //    {"frame": 4, "type": "touch", "id": 1, "phase": "began", "x": 10, "y": 20},
 //    {"frame": 5, "type": "stick", "x": 0.0, "y": 1.0},
+//    {"frame": 5, "type": "rightstick", "x": 1.0, "y": 0.0},
+//    {"frame": 5, "type": "pad", "button": "righttrigger", "down": true},
 //    {"frame": 6, "type": "text", "text": "金币"},
 //    {"frame": 7, "type": "focus", "focused": false},
 //    {"frame": 8, "type": "pointer", "target": "Canvas/Panel/PlayButton"},

@@ -65,6 +65,33 @@ bool ButtonFromSdl(uint8_t button, PointerButton& out) {
 
 float StickAxis(int16_t value) { return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f); }
 
+// A trigger counts as pressed past half way and as let go below a third, so that a shaky finger does not chatter.
+constexpr float kTriggerPress = 0.5f;
+constexpr float kTriggerRelease = 0.33f;
+
+bool PadButtonFromSdl(uint8_t button, GamepadButton& out) {
+    static constexpr std::pair<SDL_GameControllerButton, GamepadButton> kButtons[] = {
+        {SDL_CONTROLLER_BUTTON_A, GamepadButton::A},
+        {SDL_CONTROLLER_BUTTON_B, GamepadButton::B},
+        {SDL_CONTROLLER_BUTTON_X, GamepadButton::X},
+        {SDL_CONTROLLER_BUTTON_Y, GamepadButton::Y},
+        {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::Back},
+        {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::LeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::RightShoulder},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::DpadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
+    };
+    for (const auto& [sdl, pad] : kButtons)
+        if (sdl == button) {
+            out = pad;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 SdlInputTranslator::~SdlInputTranslator() {
@@ -125,13 +152,35 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
             out.Kind = InputEvent::Type::Focus;
             out.Down = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             return true;
-        case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) _stick.x = StickAxis(event.caxis.value);
-            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) _stick.y = -StickAxis(event.caxis.value);
-            else return false;
-            out.Kind = InputEvent::Type::Stick;
-            out.Position = _stick;
+        case SDL_CONTROLLERAXISMOTION: {
+            const float value = StickAxis(event.caxis.value);
+            switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: _stick.x = value; break;
+                case SDL_CONTROLLER_AXIS_LEFTY: _stick.y = -value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: _rightStick.x = value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: _rightStick.y = -value; break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+                    const bool pulled = _triggerPulled ? value > kTriggerRelease : value >= kTriggerPress;
+                    if (pulled == _triggerPulled) return false;
+                    _triggerPulled = pulled;
+                    out.Kind = InputEvent::Type::Pad;
+                    out.PadButton = GamepadButton::RightTrigger;
+                    out.Down = pulled;
+                    return true;
+                }
+                default: return false;
+            }
+            const bool left =
+                event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+            out.Kind = left ? InputEvent::Type::Stick : InputEvent::Type::RightStick;
+            out.Position = left ? _stick : _rightStick;
             return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            out.Kind = InputEvent::Type::Pad;
+            out.Down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            return PadButtonFromSdl(event.cbutton.button, out.PadButton);
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* gamepad = SDL_GameControllerOpen(event.cdevice.which)) _gamepads.push_back(gamepad);
             return false;

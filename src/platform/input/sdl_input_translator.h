@@ -29,6 +29,8 @@ private:
     glm::vec2 _pixelsPerPoint{1.0f};
     glm::vec2 _pixels{1.0f};
     glm::vec2 _stick{0.0f};
+    glm::vec2 _rightStick{0.0f};
+    bool _triggerPulled = false;
     std::vector<_SDL_GameController*> _gamepads;
 };
 

@@ -197,6 +197,7 @@ void UiSystem::Dispatch() {
     const float height = static_cast<float>(Screen::Size().y);
     DispatchTouches(height);
     DispatchMouse(height);
+    _focus.Step(Input::Get());
 }
 
 void UiSystem::DispatchMouse(float screenHeight) {
@@ -264,6 +265,7 @@ void UiSystem::BuildOverlay(glm::ivec2, OverlayDrawList& out) {
                 if (alpha > 0.0f) graphic->Populate(mesh, alpha);
             }
         }
+        _focus.DrawRing(mesh);
         if (glyphs.Generation() == generation) break;
     }
 }

@@ -17,6 +17,7 @@
 
 #include "platform/render/overlay.h"
 #include "platform/scene/object.h"
+#include "platform/ui/focus_navigation.h"
 
 namespace tank {
 class Component;
@@ -59,6 +60,9 @@ public:
     /// The pointer's gesture began on the UI and is the UI's own (so the game should leave it alone): while it
     /// is down and in the frame it ends. A press on a handler that shares its gestures is not captured.
     bool IsPointerCaptured(int64_t pointerId) const;
+
+    /// The button the arrow keys or the d-pad have focused, or nullptr.
+    Button* FocusedButton() const { return _focus.Focused(); }
 
     /// The widget holding the keyboard focus, or nullptr.
     Component* Selected() const;
@@ -106,6 +110,7 @@ private:
     Pointer _mouse;
     std::vector<Pointer> _touches;
     Ref<Component> _selected;
+    FocusNavigation _focus;
 };
 
 }  // namespace tank::ui

@@ -19,6 +19,7 @@ TANK_REGISTER_COMPONENT(View);
 
 void View::Describe(TypeBuilder<View>& type) {
     type.Field("_startVisible", &View::_startVisible)
+        .Field("_keyNavigation", &View::_keyNavigation)
         .Field("_fade", &View::_fade)
         .Field("_scale", &View::_scale)
         .Field("_scaleFrom", &View::_scaleFrom)

@@ -65,6 +65,9 @@ public:
     void SetAnimation(bool fade, bool scale, Edge slideFrom);
     void SetDuration(float seconds) { _duration = seconds; }
     void SetStartVisible(bool visible) { _startVisible = visible; }
+    /// While it shows, its buttons can be worked with arrow keys or the d-pad and Enter or A.
+    bool KeyNavigation() const { return _keyNavigation; }
+    void SetKeyNavigation(bool on) { _keyNavigation = on; }
 
     void Awake() override;
 
@@ -81,6 +84,7 @@ private:
     void CallBindings(std::vector<ButtonBinding> calls) const;
 
     bool _startVisible = true;
+    bool _keyNavigation = false;
     bool _fade = true;
     bool _scale = false;
     float _scaleFrom = 0.8f;

@@ -1,5 +1,6 @@
 // The on-screen stick in the shipped game scene, worked with the mouse: a drag released past the threshold fires
-// once, and a later tap somewhere else on the screen does not fire again along the old aim.
+// once, and a later click somewhere else on the screen fires once more, along the pointer, not again along the
+// stick's old aim.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,7 +49,7 @@ protected:
     GameplayManager* gameplay = nullptr;
 };
 
-TEST_F(StickInputTest, ADragReleasedFiresOnceAndALaterTapElsewhereDoesNotFireAgain) {
+TEST_F(StickInputTest, ADragReleasedFiresOnceAndALaterClickElsewhereFiresOnlyItsOwnShotAlongThePointer) {
     const glm::vec2 open{640.0f, 120.0f};  // the 3D view, away from every widget
     Tap(open);
     ASSERT_TRUE(gameplay->GameInProgress()) << "the first touch starts the level";
@@ -68,7 +69,8 @@ TEST_F(StickInputTest, ADragReleasedFiresOnceAndALaterTapElsewhereDoesNotFireAga
     RunFrames(1);
 
     Tap(open);
-    EXPECT_EQ(tank.CurrentBulletsCapacity(), full - 1) << "the stick's direction was spent by its shot";
+    EXPECT_EQ(tank.CurrentBulletsCapacity(), full - 2) << "the click's own shot, and no second one off the stick";
+    EXPECT_GT(tank.TurretVector().z, 0.9f) << "aimed up the screen, where the pointer is, not down-left";
 }
 
 }  // namespace

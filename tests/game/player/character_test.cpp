@@ -108,14 +108,17 @@ struct AimLineCase {
     const char* Name;
     bool Wall;  // a wall whose face is 3 m ahead of the muzzle
     float Factor;  // stick deflection; the curve maps it to itself
-    float MarkerAt;  // metres ahead of the muzzle
+    int Points;  // of the line: two straight, three with a bounce
+    float BendAt;  // metres ahead of the muzzle, with a bounce
+    float MarkerAt;
     float LineEndAt;
 };
 
-TEST_F(CharacterTest, TheAimLineReachesTheCurvedInputLengthAndStopsOneRadiusShortOfAWall) {
+TEST_F(CharacterTest, TheAimLineReachesTheCurvedInputLengthOrBouncesOffAWallAndStopsOneRadiusShortOfItsEnd) {
     const AimLineCase cases[] = {
-        {"open ground at half deflection: half of 10 m", false, 0.5f, 5.0f, 4.0f},
-        {"a wall 3 m ahead: the sphere stops at 2 m, the line a radius before", true, 1.0f, 2.0f, 1.0f},
+        {"open ground at half deflection: half of 10 m", false, 0.5f, 2, 0.0f, 5.0f, 4.0f},
+        {"a wall 3 m ahead: the sphere touches at 2 m and comes straight back for the other 8", true, 1.0f, 3, 2.0f,
+         -6.0f, -5.0f},
     };
     for (const AimLineCase& row : cases) {
         SCOPED_TRACE(row.Name);
@@ -128,8 +131,12 @@ TEST_F(CharacterTest, TheAimLineReachesTheCurvedInputLengthAndStopsOneRadiusShor
         const glm::vec3 muzzle = root.Find("Turret/Muzzle")->Position();
         EXPECT_NEAR(root.Find("Indicator/Aim")->Position().z - muzzle.z, row.MarkerAt, 1e-3f);
         const LineRenderer& line = *root.Find("Indicator/Line")->GetGameObject().GetComponent<LineRenderer>();
-        ASSERT_EQ(line.PositionCount(), 2);
-        EXPECT_NEAR(line.WorldPosition(1).z - muzzle.z, row.LineEndAt, 1e-3f);
+        ASSERT_EQ(line.PositionCount(), row.Points);
+        if (row.Points == 3) {
+            EXPECT_NEAR(line.WorldPosition(1).z - muzzle.z, row.BendAt, 1e-3f);
+        }
+        EXPECT_NEAR(line.WorldPosition(row.Points - 1).z - muzzle.z, row.LineEndAt, 1e-3f);
+        EXPECT_NEAR(line.WorldPosition(row.Points - 1).x - muzzle.x, 0.0f, 1e-3f);
         TearDown();
         SetUp();
     }

@@ -58,6 +58,12 @@ protected:
         Script.At(frame + 1, KeyEvent(key, false));
         RunFrames(3);
     }
+    void PressPad(GamepadButton button) {
+        const int64_t frame = NextFrame();
+        Script.At(frame, PadEvent(button, true));
+        Script.At(frame + 1, PadEvent(button, false));
+        RunFrames(3);
+    }
     /// The first touch, on the open 3D view away from every widget: play starts.
     void StartPlay() { ClickAt({640.0f, 120.0f}); }
 

@@ -1,8 +1,10 @@
 // The settings panel of the shipped game scene: each row switches its service and is saved at once, the stored
-// switches are in force from start-up, Esc works like the buttons, and "UIButton - Terms" leaves for the home scene.
+// switches are in force from start-up, Esc and the gamepad's Start and B work like the buttons, and "UIButton - Terms"
+// leaves for the home scene.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/data/player_data.h"
@@ -95,16 +97,36 @@ TEST_F(SettingsUiTest, TurningEffectsBackOnLeavesTheMusicOffThatThePlayerChose) 
     EXPECT_FALSE(SoundManager::Current().IsMuted(SoundManager::Track::Effects));
 }
 
-TEST_F(SettingsUiTest, EscOpensAndClosesThePanelAsItsButtonsDoAndClosingStartsPlayBeforeTheFirstTouch) {
-    ASSERT_FALSE(gameplay->GameInProgress());
-    PressKey(Key::Escape);
-    EXPECT_TRUE(views->SettingsUi()->IsShown());
-    EXPECT_FALSE(views->SettingsButton()->IsShown());
-    RunFrames(20);
-    PressKey(Key::Escape);
-    EXPECT_FALSE(views->SettingsUi()->IsShown());
-    EXPECT_TRUE(views->SettingsButton()->IsShown());
-    EXPECT_TRUE(gameplay->GameInProgress());
+struct PanelKeysCase {
+    const char* Name;
+    /// Without a gamepad button: Esc.
+    std::optional<GamepadButton> Open, Close;
+};
+
+TEST_F(SettingsUiTest, EscOrTheGamepadOpenAndCloseThePanelAsItsButtonsDoAndClosingStartsPlayBeforeTheFirstTouch) {
+    const PanelKeysCase cases[] = {
+        {"Esc, Esc", std::nullopt, std::nullopt},
+        {"Start, B", GamepadButton::Start, GamepadButton::B},
+        {"Start, Start", GamepadButton::Start, GamepadButton::Start},
+    };
+    const auto press = [this](std::optional<GamepadButton> button) {
+        if (button) PressPad(*button);
+        else PressKey(Key::Escape);
+    };
+    for (const PanelKeysCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        ASSERT_FALSE(gameplay->GameInProgress());
+        press(row.Open);
+        EXPECT_TRUE(views->SettingsUi()->IsShown());
+        EXPECT_FALSE(views->SettingsButton()->IsShown());
+        RunFrames(20);
+        press(row.Close);
+        EXPECT_FALSE(views->SettingsUi()->IsShown());
+        EXPECT_TRUE(views->SettingsButton()->IsShown());
+        EXPECT_TRUE(gameplay->GameInProgress());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SettingsUiTest, TheHomeButtonLeavesTheLevelForTheHomeScene) {

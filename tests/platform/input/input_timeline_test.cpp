@@ -75,6 +75,8 @@ TEST(InputTimelineTest, BadEntriesAreErrorsThatNameTheFileAndTheEntry) {
          "[0]: \"frame\" must be a whole number"},
         {"nested past the limit", deep.c_str(), "t.json: lists and objects are nested more than 256 deep"},
         {"touch without id", R"([{"frame": 1, "type": "touch", "phase": "began"}])", "[0]: \"id\" must be an integer"},
+        {"unknown gamepad button", R"([{"frame": 1, "type": "pad", "button": "turbo", "down": true}])",
+         "[0]: unknown button \"turbo\""},
         {"touch phase only devices infer", R"([{"frame": 1, "type": "touch", "id": 1, "phase": "stationary"}])",
          "[0]: a touch event cannot be \"stationary\""},
     };
@@ -170,6 +172,13 @@ SDL_Event SdlFinger(uint32_t type, SDL_FingerID id, float x, float y) {
     return event;
 }
 
+SDL_Event SdlPadButton(uint32_t type, uint8_t button) {
+    SDL_Event event{};
+    event.type = type;
+    event.cbutton.button = button;
+    return event;
+}
+
 SDL_Event SdlAxis(uint8_t axis, int16_t value) {
     SDL_Event event{};
     event.type = SDL_CONTROLLERAXISMOTION;
@@ -197,7 +206,12 @@ std::string Snapshot(const Input& input) {
     for (const Touch& touch : input.Touches())
         text += " touch" + std::to_string(touch.Id) + ":" + std::to_string(static_cast<int>(touch.Phase)) +
                 vec(touch.Position) + vec(touch.Delta);
-    text += " stick" + vec(input.LeftStick());
+    text += " stick" + vec(input.LeftStick()) + vec(input.RightStick());
+    for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b) {
+        const auto button = static_cast<GamepadButton>(b);
+        text += std::string(" pad") + std::to_string(b) + (input.PadHeld(button) ? "H" : "") +
+                (input.PadPressed(button) ? "P" : "") + (input.PadReleased(button) ? "R" : "");
+    }
     return text;
 }
 
@@ -234,6 +248,12 @@ TEST(InputReplayTest, ATimelineReplaysTheSameFramesAsTheLiveDeviceEvents) {
     live.At(5, SdlKey(SDL_KEYDOWN, SDL_SCANCODE_F12));
     live.At(5, SdlKey(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT));
     live.At(6, SdlAxis(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    live.At(6, SdlAxis(SDL_CONTROLLER_AXIS_RIGHTX, -32767));
+    live.At(6, SdlAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 20000));  // past half way: pulled
+    live.At(6, SdlPadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+    live.At(7, SdlAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 14000));  // eased off, not yet let go
+    live.At(7, SdlPadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START));
+    live.At(8, SdlAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 5000));
 
     Result<InputTimeline> timeline = InputTimeline::Parse(R"([
         {"frame": 1, "type": "key", "key": "W", "down": true},
@@ -251,18 +271,27 @@ TEST(InputReplayTest, ATimelineReplaysTheSameFramesAsTheLiveDeviceEvents) {
         {"frame": 5, "type": "touch", "id": 5, "phase": "ended", "x": 960, "y": 360},
         {"frame": 5, "type": "key", "key": "F12", "down": true},
         {"frame": 5, "type": "key", "key": "LeftShift", "down": true},
-        {"frame": 6, "type": "stick", "x": 0, "y": 1}
+        {"frame": 6, "type": "stick", "x": 0, "y": 1},
+        {"frame": 6, "type": "rightstick", "x": -1, "y": 0},
+        {"frame": 6, "type": "pad", "button": "righttrigger", "down": true},
+        {"frame": 6, "type": "pad", "button": "start", "down": true},
+        {"frame": 7, "type": "pad", "button": "start", "down": false},
+        {"frame": 8, "type": "pad", "button": "righttrigger", "down": false}
     ])",
                                                           "replay.json");
     ASSERT_TRUE(timeline) << timeline.Message();
 
-    const std::vector<std::string> fromDevices = Record(live, 7);
-    const std::vector<std::string> fromTimeline = Record(*timeline, 7);
+    const std::vector<std::string> fromDevices = Record(live, 9);
+    const std::vector<std::string> fromTimeline = Record(*timeline, 9);
     for (size_t frame = 0; frame < fromDevices.size(); ++frame)
         EXPECT_EQ(fromTimeline[frame], fromDevices[frame]) << "frame " << frame + 1;
     // The runs did something: the pointer moved and the stick went to full travel.
     EXPECT_NE(fromDevices[0], fromDevices[6]);
     EXPECT_NE(fromDevices[3].find("stick(0.707"), std::string::npos) << fromDevices[3];
+    EXPECT_NE(fromDevices[5].find("(-1.000000,0.000000) pad0"), std::string::npos) << fromDevices[5];
+    EXPECT_NE(fromDevices[5].find("pad8HP"), std::string::npos) << "the trigger pulled: " << fromDevices[5];
+    EXPECT_NE(fromDevices[6].find("pad8H "), std::string::npos) << "still held while eased off: " << fromDevices[6];
+    EXPECT_NE(fromDevices[7].find("pad8R"), std::string::npos) << "let go: " << fromDevices[7];
 }
 
 }  // namespace

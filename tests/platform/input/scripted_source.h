@@ -43,6 +43,14 @@ inline InputEvent VectorEvent(InputEvent::Type kind, glm::vec2 value) {
     return event;
 }
 
+inline InputEvent PadEvent(GamepadButton button, bool down) {
+    InputEvent event;
+    event.Kind = InputEvent::Type::Pad;
+    event.PadButton = button;
+    event.Down = down;
+    return event;
+}
+
 inline InputEvent ButtonEvent(PointerButton button, bool down) {
     InputEvent event;
     event.Kind = InputEvent::Type::PointerButton;
