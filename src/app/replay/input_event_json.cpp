@@ -49,6 +49,15 @@ nlohmann::json InputEventJson(int64_t frame, const InputEvent& event) {
             entry["type"] = "stick";
             position();
             break;
+        case InputEvent::Type::RightStick:
+            entry["type"] = "rightstick";
+            position();
+            break;
+        case InputEvent::Type::Pad:
+            entry["type"] = "pad";
+            entry["button"] = NameOf(event.PadButton);
+            entry["down"] = event.Down;
+            break;
         case InputEvent::Type::Text:
             entry["type"] = "text";
             entry["text"] = std::string(event.Text.data());

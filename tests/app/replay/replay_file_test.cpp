@@ -68,7 +68,7 @@ TEST(ReplayFileTest, DamagedFilesNameWhatIsWrong) {
 }
 
 TEST(ReplayFileTest, RecordedEventsReadBackAsTheSameEvents) {
-    std::vector<InputEvent> fed(7);
+    std::vector<InputEvent> fed(9);
     fed[0].Kind = InputEvent::Type::Key, fed[0].KeyCode = Key::W, fed[0].Down = true;
     fed[1].Kind = InputEvent::Type::PointerMove, fed[1].Position = {320.25f, 200.5f};
     fed[2].Kind = InputEvent::Type::PointerButton, fed[2].Button = PointerButton::Right, fed[2].Down = true;
@@ -77,6 +77,8 @@ TEST(ReplayFileTest, RecordedEventsReadBackAsTheSameEvents) {
     fed[4].Kind = InputEvent::Type::Stick, fed[4].Position = {-0.3f, 0.7f};
     fed[5].Kind = InputEvent::Type::Text, fed[5].Text = {'\xe9', '\x87', '\x91'};
     fed[6].Kind = InputEvent::Type::Focus, fed[6].Down = false;
+    fed[7].Kind = InputEvent::Type::RightStick, fed[7].Position = {0.25f, -0.5f};
+    fed[8].Kind = InputEvent::Type::Pad, fed[8].PadButton = GamepadButton::RightTrigger, fed[8].Down = true;
     nlohmann::json timeline = nlohmann::json::array();
     for (size_t i = 0; i < fed.size(); ++i) timeline.push_back(InputEventJson(static_cast<int64_t>(i) + 1, fed[i]));
     Result<InputTimeline> read = InputTimeline::Parse(timeline.dump(), "recorded");
@@ -88,6 +90,7 @@ TEST(ReplayFileTest, RecordedEventsReadBackAsTheSameEvents) {
         EXPECT_EQ(back.Kind, fed[i].Kind) << i;
         EXPECT_EQ(back.KeyCode, fed[i].KeyCode) << i;
         EXPECT_EQ(back.Button, fed[i].Button) << i;
+        EXPECT_EQ(back.PadButton, fed[i].PadButton) << i;
         EXPECT_EQ(back.Phase, fed[i].Phase) << i;
         EXPECT_EQ(back.Down, fed[i].Down) << i;
         EXPECT_EQ(back.TouchId, fed[i].TouchId) << i;
