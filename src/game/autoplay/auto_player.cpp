@@ -48,10 +48,18 @@ constexpr float kCornerReached = 0.6f;
 
 glm::vec2 Flat(glm::vec3 direction) { return {direction.x, direction.z}; }
 
-InputEvent StickEvent(glm::vec2 stick) {
+InputEvent StickEvent(InputEvent::Type stick, glm::vec2 position) {
     InputEvent event;
-    event.Kind = InputEvent::Type::Stick;
-    event.Position = stick;
+    event.Kind = stick;
+    event.Position = position;
+    return event;
+}
+
+InputEvent TriggerEvent(bool pulled) {
+    InputEvent event;
+    event.Kind = InputEvent::Type::Pad;
+    event.PadButton = GamepadButton::RightTrigger;
+    event.Down = pulled;
     return event;
 }
 
@@ -121,8 +129,20 @@ void AutoPlayer::Poll(int64_t frame, std::vector<InputEvent>& out) {
         else LetGoQuietly();
     }
     if (_stick != _sentStick) {
-        out.push_back(StickEvent(_stick));
+        out.push_back(StickEvent(InputEvent::Type::Stick, _stick));
         _sentStick = _stick;
+    }
+    if (_aimStick != _sentAimStick) {
+        out.push_back(StickEvent(InputEvent::Type::RightStick, _aimStick));
+        _sentAimStick = _aimStick;
+    }
+    if (_triggerHeld) {
+        out.push_back(TriggerEvent(false));
+        _triggerHeld = false;
+    } else if (_pullTrigger) {
+        out.push_back(TriggerEvent(true));
+        _pullTrigger = false;
+        _triggerHeld = true;
     }
 }
 
@@ -192,8 +212,10 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
     }
     if (_aim) {
         SetStick(Flat(*_aim));
+        SetAimStick(Flat(*_aim));
         if (Vec::Angle(tank.CurrentTurretForward(), *_aim) <= kFireAngle || ++_aimFrames > kMostAimFrames) {
-            SetStick(glm::vec2(0.0f));  // letting go fires along the aim
+            SetStick(glm::vec2(0.0f));
+            _pullTrigger = true;  // the trigger fires along the aim
             _aim.reset();
             _restFrames = kRestFrames;
         }
@@ -211,6 +233,7 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         if (std::optional<glm::vec3> shot = FindShot(muzzle ? muzzle->Position() : position, kBulletRadius, *target)) {
             _aim = shot;
             _aimFrames = 0;
+            SetAimStick(Flat(*shot));
             return SetStick(Flat(*shot));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in player (--autoplay): plays through the same input path as a person, as a source of input
-// events: taps on the buttons it reads on the screen, and the stick (drive and aim, let go to fire). Of the
+// events: taps on the buttons it reads on the screen, and a gamepad (left stick drives, right stick aims, the
+// right trigger fires). Of the
 // world it uses what the screen shows: its own tank and turret, the tanks, crates and bullets near it, the
 // walls and the open ground between them (the navigation mesh), and the rooms ahead.
 #include <nlohmann/json.hpp>
@@ -53,6 +54,8 @@ private:
     void SetStick(glm::vec2 stick) { _stick = stick; }
     /// Lets go without firing: a frame inside the dead zone first, so the release carries no aim.
     void LetGoQuietly();
+    /// Turns the turret with the gamepad's right stick (sent only when it changes; the aim stays when let go).
+    void SetAimStick(glm::vec2 aim) { _aimStick = aim; }
 
     ScreenReader _screen;
     std::optional<int> _wantedLevel;
@@ -66,6 +69,11 @@ private:
 
     glm::vec2 _stick{0.0f};
     glm::vec2 _sentStick{0.0f};
+    glm::vec2 _aimStick{0.0f};
+    glm::vec2 _sentAimStick{0.0f};
+    /// The right trigger fires: pulled on one frame, let go on the next.
+    bool _pullTrigger = false;
+    bool _triggerHeld = false;
     bool _quietRelease = false;
     std::optional<glm::vec3> _aim;
     int _aimFrames = 0;
