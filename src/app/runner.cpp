@@ -1,5 +1,6 @@
 #include "app/runner.h"
 #include "app/desktop_host.h"
+#include "app/level_file_watcher.h"
 #include "app/start_scene.h"
 #include "app/ui_dump.h"
 
@@ -73,6 +74,15 @@ int Run(const Options& options) {
         Log::Error("{}", levels.Message());
         return 1;
     }
+    std::optional<LevelFileWatcher> levelFile;
+    if (!options.LevelFile.empty()) {
+        Result<LevelFileWatcher> started = LevelFileWatcher::Start(options.LevelFile, options.AssetsDir);
+        if (!started) {
+            Log::Error("{}", started.Message());
+            return 1;
+        }
+        levelFile = std::move(*started);
+    }
     std::optional<InputTimeline> timeline;
     if (!options.InputFile.empty()) {
         Result<InputTimeline> loaded = InputTimeline::Load(options.InputFile);
@@ -118,6 +128,7 @@ int Run(const Options& options) {
         if (options.Seconds && clock.UnscaledTime() + 1e-9 >= *options.Seconds) break;
         engine.RunFrame(frameSeconds);
         start.AfterFrame(engine);
+        if (levelFile) levelFile->AfterFrame(engine);
         if (window) {
             const Steady::time_point now = Steady::now();
             frameSeconds = std::chrono::duration<float>(now - frameStart).count();

@@ -28,6 +28,8 @@ struct Options {
     std::filesystem::path DumpUi;
     /// The in-game cheats panel is offered.
     bool Cheats = false;
+    /// A level file to play as the first level, played again whenever it is saved.
+    std::filesystem::path LevelFile;
     /// Window size in screen points, for screenshots of other shapes.
     std::optional<glm::ivec2> WindowSize;
 };

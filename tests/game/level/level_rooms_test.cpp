@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "game/level/shield_drop.h"
 #include "game/player/character_camera_handler.h"
 #include "platform/data/scene_loader.h"
+#include "platform/data/scene_sources.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
@@ -158,8 +159,11 @@ TEST_P(LevelRoomsTest, EveryRoomHoldsEnemyTanksThatStartInsideOneOfItsZones) {
 TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
     std::set<std::string> shapes, kinds;
     for (const char* level : {"Level1", "Level2", "Level3"}) {
-        const nlohmann::json scene =
-            nlohmann::json::parse(std::ifstream(kAssets / "scenes" / (std::string(level) + ".json")));
+        // The levels are level files: read the scene each one builds.
+        std::optional<Result<SceneSources::Document>> built =
+            SceneSources::Read(kAssets / "scenes" / (std::string(level) + ".json"));
+        ASSERT_TRUE(built && *built) << level;
+        const nlohmann::json& scene = (*built)->Data;
         for (const auto& object : scene["objects"])
             for (const auto& child : object.value("children", nlohmann::json::array())) {
                 if (child.contains("template")) kinds.insert(child["template"].get<std::string>());
