@@ -9,11 +9,14 @@ old_scenes=$4
 rm -rf "$work"
 mkdir -p "$work"
 cp -r "$assets" "$work/old-assets"
-cp "$old_scenes"/Level*.json "$work/old-assets/scenes/"
+# The old first three levels now stand at 7, 14 and 20.
+cp "$old_scenes/Level1.json" "$work/old-assets/scenes/Level7.json"
+cp "$old_scenes/Level2.json" "$work/old-assets/scenes/Level14.json"
+cp "$old_scenes/Level3.json" "$work/old-assets/scenes/Level20.json"
 input=$(dirname "$0")/win_two_kinds.json
 fail() { echo "level_files_play_as_before: $*"; exit 1; }
 
-for level in 1 2 3; do
+for level in 7 14 20; do
     for kind in new old; do
         from=$assets
         [[ $kind == old ]] && from=$work/old-assets
@@ -32,4 +35,4 @@ for level in 1 2 3; do
     done
     cmp -s "$work/new$level.record" "$work/old$level.record" || fail "level $level saves something else"
 done
-echo "level_files_play_as_before: levels 1-3 play as their old scenes did"
+echo "level_files_play_as_before: levels 7, 14 and 20 play as their old scenes did"

@@ -25,8 +25,8 @@ public:
         float Scale = 1.0f;
     };
     /// The column count whose cells, scaled down by `Scale` (at most 1) with the spacing, fit `count` cells
-    /// in `area` at the largest size.
-    static Fit FitCells(int count, glm::vec2 area, glm::vec2 cellSize, glm::vec2 spacing);
+    /// in `area` at the largest size; of counts that fit equally well, the one nearest `preferredColumns`.
+    static Fit FitCells(int count, glm::vec2 area, glm::vec2 cellSize, glm::vec2 spacing, int preferredColumns);
 
     static void Describe(TypeBuilder<GridLayout>& type);
 

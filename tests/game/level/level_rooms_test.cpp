@@ -40,6 +40,12 @@ namespace {
 
 const std::filesystem::path kAssets = TANK_TEST_ASSETS_DIR;
 
+std::vector<std::string> CampaignLevels() {
+    std::vector<std::string> names;
+    for (int level = 1; level <= 30; ++level) names.push_back("Level" + std::to_string(level));
+    return names;
+}
+
 class LevelRoomsTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -158,10 +164,10 @@ TEST_P(LevelRoomsTest, EveryRoomHoldsEnemyTanksThatStartInsideOneOfItsZones) {
 
 TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
     std::set<std::string> shapes, kinds;
-    for (const char* level : {"Level1", "Level2", "Level3"}) {
+    for (const std::string& level : CampaignLevels()) {
         // The levels are level files: read the scene each one builds.
         std::optional<Result<SceneSources::Document>> built =
-            SceneSources::Read(kAssets / "scenes" / (std::string(level) + ".json"));
+            SceneSources::Read(kAssets / "scenes" / (level + ".json"));
         ASSERT_TRUE(built && *built) << level;
         const nlohmann::json& scene = (*built)->Data;
         for (const auto& object : scene["objects"])
@@ -178,7 +184,7 @@ TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
         EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelRoomsTest, ::testing::Values("Level1", "Level2", "Level3"));
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelRoomsTest, ::testing::ValuesIn(CampaignLevels()));
 
 }  // namespace
 }  // namespace tank::game

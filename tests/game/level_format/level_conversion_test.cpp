@@ -48,13 +48,19 @@ std::string FirstDifference(const nlohmann::json& built, const nlohmann::json& w
     return built == written ? "" : at;
 }
 
-class LevelConversionTest : public ::testing::TestWithParam<std::string> {};
+struct Conversion {
+    const char* LevelFile;
+    const char* OldScene;
+};
+
+class LevelConversionTest : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(LevelConversionTest, BuildsTheSceneTheLevelWasWrittenAsBefore) {
-    const std::filesystem::path file = kAssets / "levels" / (GetParam() + ".level");
+    const std::filesystem::path file = kAssets / "levels" / (std::string(GetParam().LevelFile) + ".level");
     Result<Level> level = ParseLevel(ReadText(file), file.string());
     ASSERT_TRUE(level) << level.Message();
-    const nlohmann::json written = nlohmann::json::parse(ReadText(kFixtures / "level_format" / (GetParam() + ".json")));
+    const nlohmann::json written =
+        nlohmann::json::parse(ReadText(kFixtures / "level_format" / (std::string(GetParam().OldScene) + ".json")));
     const nlohmann::json built = BuildScene(*level);
     const std::string difference = FirstDifference(built, written);
     EXPECT_EQ(difference, "")
@@ -64,7 +70,10 @@ TEST_P(LevelConversionTest, BuildsTheSceneTheLevelWasWrittenAsBefore) {
         << nlohmann::json(written[nlohmann::json::json_pointer(difference.substr(0, difference.find(' ')))]).dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelConversionTest, ::testing::Values("Level1", "Level2", "Level3"));
+// The first three levels of old now stand later in the campaign, where their mix of enemies belongs.
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelConversionTest,
+                         ::testing::Values(Conversion{"Level7", "Level1"}, Conversion{"Level14", "Level2"},
+                                           Conversion{"Level20", "Level3"}));
 
 }  // namespace
 }  // namespace tank::game::level_format
