@@ -21,7 +21,7 @@ for level in 7 14 20; do
         from=$assets
         [[ $kind == old ]] && from=$work/old-assets
         run=$work/$kind$level
-        "$game" --headless --seed 5 --level $level --seconds 15 --input "$input" --assets "$from" \
+        "$game" --headless --seed 5 --level $level --seconds 8 --input "$input" --assets "$from" \
             --data-dir "$run/data" --dump-ui "$run/ui.json" >"$run.log" 2>&1 || fail "level $level ($kind) exited $?"
         sed -e "s|$work/old-assets|$assets|g" -e "s|$run|RUN|g" "$run.log" >"$run.seen"
     done

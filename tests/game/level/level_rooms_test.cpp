@@ -26,6 +26,8 @@
 #include "platform/data/scene_sources.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_matrix.h"
 #include "platform/scene/game_object.h"
@@ -159,6 +161,30 @@ TEST_P(LevelRoomsTest, EveryRoomHoldsEnemyTanksThatStartInsideOneOfItsZones) {
                             [at](const Ref<EnemyMovementZone>& zone) { return zone->IsPointWithinArea(at); });
             EXPECT_TRUE(inside) << enemy->GetGameObject().Name();
         }
+    }
+}
+
+TEST_P(LevelRoomsTest, WithItsDoorsOpenTheTankCanDriveFromTheStartToEveryRoomEnemyAndDrop) {
+    for (Room* room : rooms) room->HideDoor(true);
+    RunFrames(2);
+    NavMeshSurface* surface = NavMeshSurface::Active();
+    ASSERT_NE(surface, nullptr);
+    surface->Build();
+    const NavMesh* mesh = surface->Mesh();
+    ASSERT_NE(mesh, nullptr);
+    GameObject* start = FindWithTag("PlayersPosition");
+    ASSERT_NE(start, nullptr);
+    const glm::vec3 from = start->GetTransform().Position();
+    for (const Room* room : rooms) {
+        SCOPED_TRACE(room->GetGameObject().Name());
+        const glm::vec2 band = room->CameraBounds().CameraYBounds;
+        EXPECT_TRUE(mesh->HasPath(from, {0.0f, 0.0f, band.x + 1.0f})) << "the way into the room";
+        for (const Ref<EnemyBase>& enemy : room->Enemies())
+            EXPECT_TRUE(mesh->HasPath(from, enemy->GetTransform().Position())) << enemy->GetGameObject().Name();
+        std::vector<DropItem*> drops;
+        room->GetGameObject().GetComponentsInChildren<DropItem>(drops);
+        for (const DropItem* drop : drops)
+            EXPECT_TRUE(mesh->HasPath(from, drop->GetTransform().Position())) << drop->GetGameObject().Name();
     }
 }
 

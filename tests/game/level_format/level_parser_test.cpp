@@ -1,6 +1,7 @@
 // Bad level files are refused with the file, the room, the line and the column of the fault.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/level_format/level_builder.h"
@@ -13,6 +14,8 @@ struct BadFile {
     const char* Text;
     const char* Message;
 };
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << ::testing::PrintToString(std::string(file.Text)); }
 
 class BadLevelFileTest : public ::testing::TestWithParam<BadFile> {};
 
