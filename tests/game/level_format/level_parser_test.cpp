@@ -6,6 +6,7 @@
 
 #include "game/level_format/level_builder.h"
 #include "game/level_format/level_parser.h"
+#include "game/level_format/level_templates.h"
 
 namespace tank::game::level_format {
 namespace {
@@ -85,6 +86,15 @@ TEST(LevelBuilderTest, ADoorOffCentreMovesTheGapAndBlocksStandInRoomCoordinates)
     EXPECT_EQ(door["position"], nlohmann::json({9.0, 0, 10.0}));
     // The second room counts as entered a little past the door.
     EXPECT_EQ(find("Room1")["components"][0]["fields"]["_cameraBounds"]["CameraYBounds"], nlohmann::json({23.0, 40.0}));
+}
+
+TEST(LevelTemplatesTest, AnEnemyOfATemplateThereIsNotIsNamedAtItsLineAndColumn) {
+    Result<Level> level = ParseLevel("room 0 20\n  enemy Enemy 0 0\nroom 20 40\n  enemy Enemy_Nope 1 1\n", "t.level");
+    ASSERT_TRUE(level) << level.Message();
+    const auto describe = [](const std::string& name) { return name == "Enemy" ? "" : std::string("no such file"); };
+    const Status checked = CheckTemplates(*level, describe);
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.Message(), "t.level:4:9: room 1: enemy template 'Enemy_Nope': no such file");
 }
 
 }  // namespace
