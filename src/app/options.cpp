@@ -52,9 +52,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--data-dir", options.DataDir, "Folder for the save file and preferences");
     cli.add_option("--assets", options.AssetsDir, "Folder holding the game's scenes and templates");
     auto* scene = cli.add_option("--scene", options.Scene, "Scene to start in (a name from the build list)");
-    cli.add_option("--level", options.Level, "Start in the game scene, straight into level N (1 is the first)")
-        ->check(WholeNumber<int>(1, ""))
-        ->excludes(scene);
+    auto* level =
+        cli.add_option("--level", options.Level, "Start in the game scene, straight into level N (1 is the first)")
+            ->check(WholeNumber<int>(1, ""))
+            ->excludes(scene);
+    cli.add_option("--level-file", options.LevelFile,
+                   "Play this level file (assets/levels format) as level 1, again whenever it is saved")
+        ->check(CLI::ExistingFile)
+        ->excludes(scene)
+        ->excludes(level);
     auto* frames = cli.add_option("--frames", options.Frames, "Run this many frames, then quit")
                        ->check(WholeNumber<int64_t>(1, " of frames"));
     cli.add_option("--seconds", options.Seconds, "Run this many seconds of game time, then quit")
@@ -115,6 +121,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         const char* fromEnvironment = std::getenv("TANK_ASSETS_DIR");
         options.AssetsDir = fromEnvironment ? fromEnvironment : TANK_DEFAULT_ASSETS_DIR;
     }
+    if (!options.LevelFile.empty()) options.Level = 1;
     if (options.DataDir.empty()) options.DataDir = PersistentData::DefaultFolder("tankgame");
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "app/replay/replay_recorder.h"
 #include "app/replay/replay_start.h"
 #include "app/replay/replay_verifier.h"
+#include "app/level_file_watcher.h"
 #include "app/start_scene.h"
 #include "app/ui_dump.h"
 
@@ -159,6 +160,15 @@ int Run(const Options& given) {
         Log::Error("{}", levels.Message());
         return 1;
     }
+    std::optional<LevelFileWatcher> levelFile;
+    if (!options.LevelFile.empty()) {
+        Result<LevelFileWatcher> started = LevelFileWatcher::Start(options.LevelFile, options.AssetsDir);
+        if (!started) {
+            Log::Error("{}", started.Message());
+            return 1;
+        }
+        levelFile = std::move(*started);
+    }
     std::optional<InputTimeline> timeline;
     if (replay) {
         Result<InputTimeline> recorded = InputTimeline::Parse(replay->Input.dump(), given.Replay.string());
@@ -236,6 +246,7 @@ int Run(const Options& given) {
         if (options.Seconds && clock.UnscaledTime() + 1e-9 >= *options.Seconds) break;
         engine.RunFrame(frameSeconds);
         start.AfterFrame(engine);
+        if (levelFile) levelFile->AfterFrame(engine);
         if (recorder) recorder->AfterFrame(clock.FrameCount());
         if (verifier && !verifier->AfterFrame(clock.FrameCount())) break;
         if (options.UntilWon && player && player->Record().Wins > 0) break;

@@ -31,6 +31,8 @@ struct Options {
     /// The address service's origin ("https://host[:port]") and a PEM file of authorities to trust for it.
     std::string AreaOrigin;
     std::string AreaCaFile;
+    /// A level file to play as the first level, played again whenever it is saved.
+    std::filesystem::path LevelFile;
     /// Window size in screen points, for screenshots of other shapes.
     std::optional<glm::ivec2> WindowSize;
     /// The built-in player plays.

@@ -13,7 +13,7 @@ grep -q 'Level 2 ready: Level2' "$work/log.txt" || fail "level 2 did not start"
 ! grep -q '^\[E\]' "$work/log.txt" || fail "errors logged"
 
 status=0
-"$game" --headless --frames 60 --data-dir "$work/data" --level 9 >"$work/log.txt" 2>&1 || status=$?
-[[ $status == 1 ]] || fail "level 9 exited $status, expected 1"
-grep -q -- '--level 9: the level list has levels 1 to 3' "$work/log.txt" || fail "no message for level 9"
-echo "level_option: level 2 started straight away, level 9 refused"
+"$game" --headless --frames 60 --data-dir "$work/data" --level 31 >"$work/log.txt" 2>&1 || status=$?
+[[ $status == 1 ]] || fail "level 31 exited $status, expected 1"
+grep -q -- '--level 31: the level list has levels 1 to 30' "$work/log.txt" || fail "no message for level 31"
+echo "level_option: level 2 started straight away, level 31 refused"

@@ -8,6 +8,7 @@
 #include "platform/core/json_file.h"
 #include "platform/data/field_codec.h"
 #include "platform/data/load_context.h"
+#include "platform/data/scene_sources.h"
 #include "platform/data/template_library.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/game_object.h"
@@ -184,6 +185,10 @@ Result<std::unique_ptr<GameObject>> BuildObject(const json& data, const std::str
 }  // namespace
 
 Result<LoadedObjects> SceneLoader::LoadFile(const std::filesystem::path& file, TemplateLibrary& templates) {
+    if (std::optional<Result<SceneSources::Document>> other = SceneSources::Read(file)) {
+        if (!*other) return Error{other->Message()};
+        return LoadJson((*other)->Data, (*other)->FileName, templates);
+    }
     Result<json> data = ReadJsonFile(file);
     if (!data) return Error{data.Message()};
     return LoadJson(*data, file.string(), templates);

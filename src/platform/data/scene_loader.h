@@ -26,7 +26,8 @@ struct LoadedObjects {
 
 class SceneLoader {
 public:
-    /// A scene file: {"objects": [...]}. Paths start with a root object's name.
+    /// A scene file: {"objects": [...]}, or the scene another source has for it (SceneSources). Paths start
+    /// with a root object's name.
     static Result<LoadedObjects> LoadFile(const std::filesystem::path& file, TemplateLibrary& templates);
     static Result<LoadedObjects> LoadJson(const nlohmann::json& data, const std::string& fileName,
                                           TemplateLibrary& templates);

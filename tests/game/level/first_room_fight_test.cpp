@@ -178,7 +178,8 @@ TEST_P(ShippedLevelPlayTest, EveryRoomsEnemiesPlayWithoutAnErrorWhileTheTankStan
                 gameplay->CharacterObject() ? gameplay->CharacterObject()->GetComponent<Health>() : nullptr)
             health->EnableArmour();
         Room& current = *gameplay->CurrentRooms()[i].Get();
-        const glm::vec3 entry = current.CameraBounds().CameraPoint->Position() + glm::vec3(0.0f, -22.0f, 9.0f);
+        // At the start of the room's band, whatever the room's depth.
+        const glm::vec3 entry{0.0f, 0.0f, current.CameraBounds().CameraYBounds.x};
         if (GameObject* tank = gameplay->CharacterObject()) tank->GetTransform().SetPosition(entry);
         RunFrames(4 * 60);
         int awake = 0;
@@ -188,7 +189,13 @@ TEST_P(ShippedLevelPlayTest, EveryRoomsEnemiesPlayWithoutAnErrorWhileTheTankStan
     EXPECT_EQ(log.Count("E: "), 0) << ::testing::PrintToString(log.Lines());
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedLevelPlayTest, ::testing::Values("Level1", "Level2", "Level3"));
+std::vector<std::string> CampaignLevels() {
+    std::vector<std::string> names;
+    for (int level = 1; level <= 30; ++level) names.push_back("Level" + std::to_string(level));
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevelPlayTest, ::testing::ValuesIn(CampaignLevels()));
 
 }  // namespace
 }  // namespace tank::game

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +23,11 @@
 #include "game/level/shield_drop.h"
 #include "game/player/character_camera_handler.h"
 #include "platform/data/scene_loader.h"
+#include "platform/data/scene_sources.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_matrix.h"
 #include "platform/scene/game_object.h"
@@ -38,6 +41,12 @@ namespace tank::game {
 namespace {
 
 const std::filesystem::path kAssets = TANK_TEST_ASSETS_DIR;
+
+std::vector<std::string> CampaignLevels() {
+    std::vector<std::string> names;
+    for (int level = 1; level <= 30; ++level) names.push_back("Level" + std::to_string(level));
+    return names;
+}
 
 class LevelRoomsTest : public ::testing::TestWithParam<std::string> {
 protected:
@@ -155,11 +164,38 @@ TEST_P(LevelRoomsTest, EveryRoomHoldsEnemyTanksThatStartInsideOneOfItsZones) {
     }
 }
 
+TEST_P(LevelRoomsTest, WithItsDoorsOpenTheTankCanDriveFromTheStartToEveryRoomEnemyAndDrop) {
+    for (Room* room : rooms) room->HideDoor(true);
+    RunFrames(2);
+    NavMeshSurface* surface = NavMeshSurface::Active();
+    ASSERT_NE(surface, nullptr);
+    surface->Build();
+    const NavMesh* mesh = surface->Mesh();
+    ASSERT_NE(mesh, nullptr);
+    GameObject* start = FindWithTag("PlayersPosition");
+    ASSERT_NE(start, nullptr);
+    const glm::vec3 from = start->GetTransform().Position();
+    for (const Room* room : rooms) {
+        SCOPED_TRACE(room->GetGameObject().Name());
+        const glm::vec2 band = room->CameraBounds().CameraYBounds;
+        EXPECT_TRUE(mesh->HasPath(from, {0.0f, 0.0f, band.x + 1.0f})) << "the way into the room";
+        for (const Ref<EnemyBase>& enemy : room->Enemies())
+            EXPECT_TRUE(mesh->HasPath(from, enemy->GetTransform().Position())) << enemy->GetGameObject().Name();
+        std::vector<DropItem*> drops;
+        room->GetGameObject().GetComponentsInChildren<DropItem>(drops);
+        for (const DropItem* drop : drops)
+            EXPECT_TRUE(mesh->HasPath(from, drop->GetTransform().Position())) << drop->GetGameObject().Name();
+    }
+}
+
 TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
     std::set<std::string> shapes, kinds;
-    for (const char* level : {"Level1", "Level2", "Level3"}) {
-        const nlohmann::json scene =
-            nlohmann::json::parse(std::ifstream(kAssets / "scenes" / (std::string(level) + ".json")));
+    for (const std::string& level : CampaignLevels()) {
+        // The levels are level files: read the scene each one builds.
+        std::optional<Result<SceneSources::Document>> built =
+            SceneSources::Read(kAssets / "scenes" / (level + ".json"));
+        ASSERT_TRUE(built && *built) << level;
+        const nlohmann::json& scene = (*built)->Data;
         for (const auto& object : scene["objects"])
             for (const auto& child : object.value("children", nlohmann::json::array())) {
                 if (child.contains("template")) kinds.insert(child["template"].get<std::string>());
@@ -174,7 +210,7 @@ TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
         EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelRoomsTest, ::testing::Values("Level1", "Level2", "Level3"));
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelRoomsTest, ::testing::ValuesIn(CampaignLevels()));
 
 }  // namespace
 }  // namespace tank::game

@@ -35,8 +35,8 @@ TEST_F(HudViewsTest, AReadyLevelShowsItsCaptionItsEnemiesIconsInRoomOrderAndTheC
     EXPECT_TRUE(views->LevelInfoUi()->IsShown());
     EXPECT_TRUE(views->MovementTutorUi()->IsShown());
     EXPECT_EQ(TextAt("Canvas/LevelInfo/Caption"), "关卡1");
-    // Level 1: a plain tank in the first room, a plain and a three-barrelled one in the second.
-    const std::vector<std::string> icons{"EnemyPlain", "EnemyPlain", "EnemyThreeBullets"};
+    // Level 1: a plain tank in each of its two rooms.
+    const std::vector<std::string> icons{"EnemyPlain", "EnemyPlain"};
     for (size_t i = 0; i < 8; ++i) {
         const std::string path = "Canvas/LevelInfo/Icon" + std::to_string(i + 1);
         ASSERT_NE(Find(path), nullptr) << path;

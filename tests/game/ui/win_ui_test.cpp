@@ -46,8 +46,8 @@ protected:
 
 TEST_F(WinUiTest, TheTallyListsEachKindByFirstKillWithItsCountAndTheLevelsReward) {
     Win();
-    // Level 1: a plain tank in the first room, a plain and a three-barrelled one in the second.
-    const std::vector<std::pair<std::string, std::string>> kinds{{"EnemyPlain", "2"}, {"EnemyThreeBullets", "1"}};
+    // Level 1: a plain tank in each of its two rooms.
+    const std::vector<std::pair<std::string, std::string>> kinds{{"EnemyPlain", "2"}};
     for (size_t i = 0; i < 5; ++i) {
         const std::string slot = "Canvas/WinView/Kind" + std::to_string(i + 1);
         ASSERT_NE(Find(slot), nullptr) << slot;
