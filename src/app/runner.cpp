@@ -2,12 +2,12 @@
 #include "app/check_levels/level_checker.h"
 #include "app/desktop_host.h"
 #include "app/game_version.h"
+#include "app/level_file_watcher.h"
 #include "app/replay/asset_hash.h"
 #include "app/replay/muted_source.h"
 #include "app/replay/replay_recorder.h"
 #include "app/replay/replay_start.h"
 #include "app/replay/replay_verifier.h"
-#include "app/level_file_watcher.h"
 #include "app/start_scene.h"
 #include "app/ui_dump.h"
 

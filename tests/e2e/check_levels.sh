@@ -2,7 +2,8 @@
 # --check-levels on a copy of the assets whose first level holds faults a level maker could make (an enemy
 # outside its room's zones, a wall closing the way to the next room) and whose second names a template that does
 # not exist, and with a tank template whose muzzle sits inside its hull: each fault is named and the run exits
-# non-zero; the third level is still played.
+# non-zero; the third level is still played. The copy's level list is cut to three levels: the first two are scene
+# files (the old shipped levels, which scene files of the name replace) and the third the first level file.
 set -euo pipefail
 game=$1
 work=$2
@@ -11,9 +12,15 @@ assets=$(dirname "$(dirname "$here")")/assets
 rm -rf "$work"
 mkdir -p "$work"
 cp -r "$assets" "$work/assets"
+fixtures=$(dirname "$here")/fixtures/level_format
+cp "$fixtures/Level1.json" "$fixtures/Level2.json" "$work/assets/scenes/"
+cp "$assets/levels/Level1.level" "$work/assets/levels/Level3.level"
 python3 - "$work/assets/scenes" <<'PY'
 import json, sys
 folder = sys.argv[1]
+levels = json.load(open(folder + "/../data/LevelsList.json"))
+levels["_levels"] = levels["_levels"][:3]
+json.dump(levels, open(folder + "/../data/LevelsList.json", "w"), ensure_ascii=False)
 level = json.load(open(folder + "/Level1.json"))
 for obj in level["objects"]:
     for child in obj.get("children", []):

@@ -14,6 +14,7 @@
 #include "game/level/room.h"
 #include "game/player/character.h"
 #include "platform/core/json_file.h"
+#include "platform/data/scene_sources.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/nav/nav_mesh.h"
@@ -131,11 +132,20 @@ void CheckNavigation(const std::string& scene, std::vector<std::string>& problem
         reaches(door->GetTransform().Position(), "door " + PathOf(door->GetGameObject()));
 }
 
+// The scene's document as the scene manager will read it: a level file when there is no scene file of the name.
+Result<nlohmann::json> ReadSceneDocument(const std::filesystem::path& sceneFile) {
+    if (std::optional<Result<SceneSources::Document>> other = SceneSources::Read(sceneFile)) {
+        if (!*other) return Error{other->Message()};
+        return (*other)->Data;
+    }
+    return ReadJsonFile(sceneFile);
+}
+
 }  // namespace
 
 std::vector<std::string> CheckLevelData(Engine& engine, const std::filesystem::path& assets, const std::string& scene) {
     std::vector<std::string> problems;
-    Result<nlohmann::json> file = ReadJsonFile(assets / "scenes" / (scene + ".json"));
+    Result<nlohmann::json> file = ReadSceneDocument(assets / "scenes" / (scene + ".json"));
     if (!file) return {file.Message()};
     std::set<std::string> templates;
     CollectTemplates(*file, templates);
