@@ -29,6 +29,8 @@ namespace {
 
 /// How far from a room's or door's point the mesh may start, metres.
 constexpr float kNavSampleDistance = 3.0f;
+/// How far to the sides of a room's middle the reach check also looks, metres.
+constexpr float kRoomProbeSide = 6.0f;
 /// Frames run after the load, so that starts have run and the mesh is built.
 constexpr int kSettleFrames = 3;
 
@@ -113,9 +115,13 @@ void CheckNavigation(const std::string& scene, std::vector<std::string>& problem
         return;
     }
     const glm::vec3 from = start->GetTransform().Position();
-    const auto reaches = [&](glm::vec3 point, const std::string& what) {
-        glm::vec3 onMesh;
-        if (!mesh->SamplePosition(point, kNavSampleDistance, onMesh) || !mesh->HasPath(from, onMesh))
+    // A place counts as reached when one of its points leads to open ground the start point has a path to.
+    const auto reaches = [&](std::initializer_list<glm::vec3> points, const std::string& what) {
+        const bool reached = std::any_of(points.begin(), points.end(), [&](glm::vec3 point) {
+            glm::vec3 onMesh;
+            return mesh->SamplePosition(point, kNavSampleDistance, onMesh) && mesh->HasPath(from, onMesh);
+        });
+        if (!reached)
             problems.push_back(
                 fmt::format("{}: the navigation mesh does not connect the start point to {}", scene, what));
     };
@@ -125,11 +131,18 @@ void CheckNavigation(const std::string& scene, std::vector<std::string>& problem
         const game::CameraBounds& bounds = room->CameraBounds();
         const Transform* camera = bounds.CameraPoint.Get();
         const float x = camera ? camera->Position().x : room->GetTransform().Position().x;
-        reaches({x, from.y, (bounds.CameraYBounds.x + bounds.CameraYBounds.y) / 2},
+        const float middle = (bounds.CameraYBounds.x + bounds.CameraYBounds.y) / 2;
+        const float quarter = (bounds.CameraYBounds.y - bounds.CameraYBounds.x) / 4;
+        // The middle, and points either side of it: a room may have a block or a pillar at its centre.
+        reaches({{x, from.y, middle},
+                 {x - kRoomProbeSide, from.y, middle},
+                 {x + kRoomProbeSide, from.y, middle},
+                 {x, from.y, middle - quarter},
+                 {x, from.y, middle + quarter}},
                 fmt::format("room {}", room->RoomId()));
     }
     for (const game::Door* door : doors)
-        reaches(door->GetTransform().Position(), "door " + PathOf(door->GetGameObject()));
+        reaches({door->GetTransform().Position()}, "door " + PathOf(door->GetGameObject()));
 }
 
 // The scene's document as the scene manager will read it: a level file when there is no scene file of the name.
