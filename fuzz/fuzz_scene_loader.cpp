@@ -11,7 +11,8 @@
 #include "platform/scene/game_object.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    tank::Engine& engine = tank::fuzz::SharedEngine();
+    // Loading needs a running engine: its template library is an engine service.
+    (void)tank::fuzz::SharedEngine();
     tank::Result<nlohmann::json> parsed =
         tank::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
     if (!parsed) return 0;

@@ -2,6 +2,7 @@
 #include "app/check_levels/level_checker.h"
 #include "app/desktop_host.h"
 #include "app/game_version.h"
+#include "app/layer_files.h"
 #include "app/level_file_watcher.h"
 #include "app/replay/asset_hash.h"
 #include "app/replay/muted_source.h"
@@ -27,12 +28,10 @@
 #include "platform/host/host_bridge.h"
 #include "platform/input/input.h"
 #include "platform/input/input_timeline.h"
-#include "platform/physics/collision_matrix.h"
 #include "platform/render/gl/gl_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
@@ -143,13 +142,9 @@ int Run(const Options& given) {
         ReplayStart::Capture(options.DataDir, header);
         recorder.emplace(std::move(header));
     }
-    const std::filesystem::path layersFile = options.AssetsDir / "layers.json";
-    if (std::filesystem::exists(layersFile)) {
-        for (const Status& loaded : {Layers::Load(layersFile), CollisionMatrix::Load(layersFile)})
-            if (!loaded) {
-                Log::Error("{}", loaded.Message());
-                return 1;
-            }
+    if (Status layers = LoadLayerFiles(options.AssetsDir); !layers) {
+        Log::Error("{}", layers.Message());
+        return 1;
     }
     Result<BuildList> buildList = BuildList::Load(options.AssetsDir / "build_list.json");
     if (!buildList) {

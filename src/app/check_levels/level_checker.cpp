@@ -8,11 +8,10 @@
 
 #include "app/check_levels/bot_runs.h"
 #include "app/check_levels/level_data_checks.h"
+#include "app/layer_files.h"
 #include "game/flow/levels_list.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
-#include "platform/physics/collision_matrix.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/scene_manager.h"
 
 namespace tank::app {
@@ -28,13 +27,10 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int CheckLevels(const Options& options) {
-    const std::filesystem::path layersFile = options.AssetsDir / "layers.json";
-    if (std::filesystem::exists(layersFile))
-        for (const Status& loaded : {Layers::Load(layersFile), CollisionMatrix::Load(layersFile)})
-            if (!loaded) {
-                Log::Error("{}", loaded.Message());
-                return 1;
-            }
+    if (Status layers = LoadLayerFiles(options.AssetsDir); !layers) {
+        Log::Error("{}", layers.Message());
+        return 1;
+    }
     Result<BuildList> buildList = BuildList::Load(options.AssetsDir / "build_list.json");
     if (!buildList) {
         Log::Error("{}", buildList.Message());
