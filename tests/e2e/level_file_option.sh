@@ -18,7 +18,8 @@ wait_for() {
     return 1
 }
 
-"$game" --headless --seconds 120 --seed 2 --data-dir "$work/data" --level-file "$work/edited.level" \
+# Headless frames run as fast as they can: a long run in game time, stopped once the edits have been seen.
+"$game" --headless --seconds 100000 --seed 2 --data-dir "$work/data" --level-file "$work/edited.level" \
     >"$work/log.txt" 2>&1 &
 pid=$!
 wait_for "Level 1 ready" 1 || fail "the level file did not start"
