@@ -6,12 +6,14 @@
 // Every heap allocation of the process goes through malloc and its relatives: operator new does, and so do the
 // libraries (Bullet, Detour, SDL). The benchmark binary puts counting versions in front of glibc's, which they
 // call; freeing is left alone.
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's own names for its allocator, which the counters call.
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 

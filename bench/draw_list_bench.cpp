@@ -41,24 +41,14 @@ private:
     Clock::time_point& _handedOver;
 };
 
-void BM_Level3DrawList(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Result<std::unique_ptr<Window>> window = Window::Open({});
-    if (!window) {
-        state.SkipWithError(window.Message().c_str());
-        return;
-    }
-    Result<std::unique_ptr<GlBackend>> gl = GlBackend::Create(**window);
-    if (!gl) {
-        state.SkipWithError(gl.Message().c_str());
-        return;
-    }
+/// Plays Level3 drawing through `backend` and counts what the renderer did per frame.
+void MeasureDrawList(benchmark::State& state, std::unique_ptr<RenderBackend> backend) {
     Clock::time_point renderStart;
     Clock::time_point handedOver;
     {
         bench::HeadlessGame game({bench::ShippedAssets(), 7, 3,
                                   bench::FightTimeline(kWarmUpFrames + kMeasuredFrames, true),
-                                  std::make_unique<TimedBackend>(std::move(*gl), handedOver),
+                                  std::make_unique<TimedBackend>(std::move(backend), handedOver),
                                   [&renderStart] { renderStart = Clock::now(); }});
         if (!game.Started()) {
             state.SkipWithError(game.Started().Message().c_str());
@@ -80,6 +70,27 @@ void BM_Level3DrawList(benchmark::State& state) {
         state.counters["draw list us"] = 1e6 * buildSeconds / frames;
     }
 }
+
+void BM_Level3DrawList(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Result<std::unique_ptr<Window>> window = Window::Open({});
+    if (!window) {
+        state.SkipWithError(window.Message().c_str());
+        return;
+    }
+    Result<std::unique_ptr<GlBackend>> gl = GlBackend::Create(**window);
+    if (!gl) {
+        state.SkipWithError(gl.Message().c_str());
+        return;
+    }
+    MeasureDrawList(state, std::move(*gl));
+}
 BENCHMARK(BM_Level3DrawList)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+/// The same frames built for a backend that draws nothing: the draw list's cost without GL beside it.
+void BM_Level3DrawListWithoutGl(benchmark::State& state) {
+    MeasureDrawList(state, std::make_unique<RecordingBackend>());
+}
+BENCHMARK(BM_Level3DrawListWithoutGl)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 using namespace tank;
 
 // Frames before measuring: the level loads behind its cover, the tank starts and every enemy has woken and moved.
-constexpr int kWarmUpFrames = 240;
+constexpr int kWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 600;
 
 void BM_HordeFrame(benchmark::State& state) {

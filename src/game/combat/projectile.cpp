@@ -43,6 +43,10 @@ void Projectile::Describe(TypeBuilder<Projectile>& type) {
 
 TANK_REGISTER_COMPONENT(Projectile);
 
+namespace {
+constexpr size_t kIgnoredCapacity = 4;
+}  // namespace
+
 void Projectile::Awake() { Initialize(); }
 
 void Projectile::Initialize() {
@@ -51,6 +55,8 @@ void Projectile::Initialize() {
         if (FeedbackPlayer* player = feedback->Get()) player->Initialise(GetGameObject());
     _rigidbody = GetGameObject().GetComponent<Rigidbody>();
     _ignoredColliders.clear();
+    // Room for the few colliders a flight ignores, taken now rather than in the frame of a hit.
+    _ignoredColliders.reserve(kIgnoredCapacity);
     _destroyed = false;
     _initialized = true;
 }

@@ -126,6 +126,7 @@ void RicochetBound::Reset(const RicochetQuery& query) {
     _discs.clear();
     _faces.clear();
     _windows.clear();
+    _windowCount = 0;
     _candidates.clear();
     for (auto& side : _open) side.fill(0);
 }
@@ -148,6 +149,7 @@ void RicochetBound::Build(const RicochetQuery& query) {
     for (int face = 0; face < static_cast<int>(_faces.size()); ++face)
         for (int target = 0; target < static_cast<int>(_targets.size()); ++target) AddWindows(face, target);
     for (const Window& window : _windows) Trace(window);
+    _windowCount = static_cast<int>(_windows.size());
 }
 
 bool RicochetBound::Gather(const RicochetQuery& query) {

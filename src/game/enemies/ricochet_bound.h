@@ -36,7 +36,7 @@ public:
     /// False when the level could not be bounded and every turn is open.
     bool Bounded() const { return _bounded; }
     /// Windows the last Build traced turn by turn.
-    int Windows() const { return static_cast<int>(_windows.size()); }
+    int Windows() const { return _windowCount; }
 
 private:
     /// An angular range, radians, relative to some direction.
@@ -134,17 +134,19 @@ private:
     Flat::Point _shooter{0.0};
     double _baseYaw = 0.0;
     bool _bounded = true;
+    int _windowCount = 0;
 
-    // Scratch reused from one Build to the next, so that a warm search allocates nothing.
-    std::vector<Collider*> _found;
-    std::vector<Solid> _solids;
-    std::vector<Target> _targets;
-    std::vector<Disc> _discs;
-    std::vector<Face> _faces;
-    std::vector<Window> _windows;
-    std::vector<int> _candidates;
-    std::vector<Arc> _arcs;
-    std::vector<Arc> _cut;
+    // Scratch reused from one Build to the next by every bound (one Build runs at a time and nothing reads it
+    // afterwards), so that warm searches allocate nothing, however many enemies search.
+    static inline std::vector<Collider*> _found;
+    static inline std::vector<Solid> _solids;
+    static inline std::vector<Target> _targets;
+    static inline std::vector<Disc> _discs;
+    static inline std::vector<Face> _faces;
+    static inline std::vector<Window> _windows;
+    static inline std::vector<int> _candidates;
+    static inline std::vector<Arc> _arcs;
+    static inline std::vector<Arc> _cut;
     std::array<std::array<uint8_t, RicochetPattern::kCount>, 2> _open{};
 };
 

@@ -73,8 +73,10 @@ void ComponentLoop::ForEachLive(const std::function<void(Component&)>& visit) {
 }
 
 void ComponentLoop::CompactAll() {
+    // Closed once holes make up an eighth of a list: a sweep per pass would cost a crowd more than the holes do.
     for (uint8_t id = kAll; id < kListCount; ++id)
-        if (_lists[id].Holes > 0) Compact(_lists[id], static_cast<ListId>(id));
+        if (_lists[id].Holes > 0 && _lists[id].Holes * 8 >= _lists[id].Components.size())
+            Compact(_lists[id], static_cast<ListId>(id));
 }
 
 void ComponentLoop::Compact(List& list, ListId id) {

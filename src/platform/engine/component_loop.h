@@ -4,7 +4,7 @@
 //
 // Each hook has its own list, holding only the components whose type overrides that hook (the component factory
 // reads that off the type), so a pass never visits a component with nothing to do there. Removed components
-// leave holes that are closed after the pass, one sweep for all of them.
+// leave holes that are closed after a pass once there are enough of them to be worth a sweep.
 #include <array>
 #include <cstddef>
 #include <cstdint>

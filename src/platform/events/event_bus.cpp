@@ -38,16 +38,15 @@ void EventBus::Clear() {
 template <class F>
 void EventBus::Run(std::string_view name, F&& call) {
     // The map may grow meanwhile, but node-based maps keep the listeners where they are.
-    auto found = _state->Events.find(std::string(name));
+    auto found = _state->Events.find(name);
     if (found == _state->Events.end()) return;
     Listeners& listeners = found->second;
     ++listeners.PublishDepth;
-    // Entries may be appended meanwhile: index, never hold a reference across a call.
+    // Entries may be appended meanwhile (they wait for the next publish); removed ones stay until the end.
     const size_t count = listeners.Entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (listeners.Entries[i].Removed) continue;
-        Handler handler = listeners.Entries[i].Call;
-        call(handler);
+        Entry& entry = listeners.Entries[i];
+        if (!entry.Removed) call(entry.Call);
     }
     --listeners.PublishDepth;
     if (listeners.PublishDepth == 0 && listeners.HasRemoved) {
@@ -75,7 +74,7 @@ void EventBus::Publish(std::string_view name, glm::vec2 value) {
 }
 
 size_t EventBus::HandlerCount(std::string_view name) const {
-    auto found = _state->Events.find(std::string(name));
+    auto found = _state->Events.find(name);
     if (found == _state->Events.end()) return 0;
     return static_cast<size_t>(std::count_if(found->second.Entries.begin(), found->second.Entries.end(),
                                              [](const Entry& entry) { return !entry.Removed; }));

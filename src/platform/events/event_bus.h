@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,13 +49,20 @@ private:
         bool Removed = false;
     };
     struct Listeners {
-        std::vector<Entry> Entries;
+        // A deque keeps the entries where they are while handlers subscribe more, so a publish calls them in
+        // place (copying a handler could allocate).
+        std::deque<Entry> Entries;
         int PublishDepth = 0;
         bool HasRemoved = false;
     };
     /// Shared with the subscriptions, which may outlive the bus.
+    /// Looks names up as they are given, without making a string of them.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     struct State {
-        std::unordered_map<std::string, Listeners> Events;
+        std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> Events;
         uint64_t NextId = 1;
         void Remove(const std::string& name, uint64_t id);
     };

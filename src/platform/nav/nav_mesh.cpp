@@ -20,8 +20,8 @@ namespace {
 static_assert(sizeof(dtPolyRef) == sizeof(uint32_t), "Path::Nodes holds Detour's 32-bit polygon references");
 
 constexpr int kMaxSearchNodes = 4096;
-constexpr int kMaxPathPolys = 1024;
-constexpr int kMaxCorners = 256;
+constexpr int kMaxPathPolys = static_cast<int>(Path::kMaxNodes);
+constexpr int kMaxCorners = static_cast<int>(Path::kMaxPoints);
 // Polygon references share 22 bits between tile and polygon index when they are 32 bits wide.
 constexpr int kTileAndPolyBits = 22;
 constexpr float kDebugLift = 0.05f;

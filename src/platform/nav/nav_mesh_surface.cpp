@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/data/component_registration.h"
 #include "platform/physics/box_collider.h"
-#include "platform/scene/world.h"
+#include "platform/scene/live_list.h"
 
 namespace tank {
 namespace {
@@ -50,7 +50,10 @@ void NavMeshSurface::Refresh() { Rebuild(false); }
 void NavMeshSurface::CollectObstacles() {
     _boxes.clear();
     _obstacles.clear();
-    FindObjectsOfType<BoxCollider>(_boxes);
+    for (BoxCollider* box : LiveList<BoxCollider>::All())
+        if (!box->IsDestroying()) _boxes.push_back(box);
+    // In the order a search of the scenes lists them: the tiles are built from the obstacles in this order.
+    _sceneOrder.Sort(_boxes);
     for (const BoxCollider* box : _boxes) {
         // Only what never moves on its own shapes the ground; bodies and triggers are left to avoidance.
         if (!box->IsActiveAndEnabled() || box->IsTrigger() || box->AttachedRigidbody()) continue;

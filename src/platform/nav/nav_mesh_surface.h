@@ -9,6 +9,7 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_settings.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_order.h"
 
 namespace tank {
 
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<NavMesh> _mesh;
     std::vector<NavObstacle> _obstacles;
     std::vector<BoxCollider*> _boxes;
+    SceneOrder _sceneOrder;
     int _tilesRebuilt = 0;
 };
 

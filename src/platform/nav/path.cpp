@@ -23,7 +23,10 @@ Path& Path::Acquire() {
     Pool& pool = Paths();
     if (pool.Free.empty()) {
         pool.Owned.push_back(std::unique_ptr<Path>(new Path()));
-        return *pool.Owned.back();
+        Path& made = *pool.Owned.back();
+        made.Nodes.reserve(kMaxNodes);
+        made.Points.reserve(kMaxPoints);
+        return made;
     }
     Path* path = pool.Free.back();
     pool.Free.pop_back();

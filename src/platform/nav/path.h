@@ -12,7 +12,12 @@ namespace tank {
 
 class Path {
 public:
-    /// A cleared path from the pool, with no claims.
+    /// The most polygons and corners a search gives (longer ways end short of the goal).
+    static constexpr size_t kMaxNodes = 1024;
+    static constexpr size_t kMaxPoints = 256;
+
+    /// A cleared path from the pool, with no claims. Every path holds room for the longest search, so filling
+    /// one never allocates.
     static Path& Acquire();
 
     /// True when no path was found: no mesh, start or end off the mesh, or the end unreachable.

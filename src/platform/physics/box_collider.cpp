@@ -1,6 +1,7 @@
 #include "platform/physics/box_collider.h"
 
 #include "platform/data/component_registration.h"
+#include "platform/scene/live_list.h"
 
 namespace tank {
 
@@ -22,5 +23,15 @@ ColliderShape BoxCollider::LocalShape() const {
 }
 
 TANK_REGISTER_COMPONENT(BoxCollider);
+
+void BoxCollider::OnEnable() {
+    Collider::OnEnable();
+    LiveList<BoxCollider>::Add(*this);
+}
+
+void BoxCollider::OnDisable() {
+    LiveList<BoxCollider>::Remove(*this);
+    Collider::OnDisable();
+}
 
 }  // namespace tank

@@ -14,6 +14,9 @@ public:
 
 protected:
     ColliderShape LocalShape() const override;
+    // Also joins and leaves LiveList<BoxCollider>, from which navigation gathers its obstacles.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::vec3 _size{1.0f};

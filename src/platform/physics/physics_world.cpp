@@ -297,6 +297,7 @@ void PhysicsWorld::BuildBody(BodyRecord& record, const btTransform& pose, const 
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record.BodyShape);
     info.m_startWorldTransform = pose;
     record.Body = std::make_unique<btRigidBody>(info);
+    record.Written = false;
     btRigidBody& body = *record.Body;
     body.setUserPointer(static_cast<Entry*>(&record));
     // Gravity is set per body (it can be switched off), never by the world.
@@ -399,6 +400,7 @@ void PhysicsWorld::PushTransforms(bool stepping) {
             owner._torque = glm::vec3(0.0f);
         }
         if (!placed) continue;
+        record.Written = false;
         body.setWorldTransform(pose);
         // A kinematic body keeps its previous pose as the interpolation start: Bullet derives its
         // velocity from the difference, which is what pushes dynamic bodies. A dynamic one is placed.
@@ -433,8 +435,14 @@ void PhysicsWorld::WriteBack() {
         if (!slot) continue;
         BodyRecord& record = *slot;
         if (record.Owner->_isKinematic && !record.Moved) continue;
+        // Bullet left the body where the last write found it and nobody has placed it since: writing again would
+        // give the transform the same values it holds.
+        const btTransform& world = record.Body->getWorldTransform();
+        if (record.Written && world == record.WrittenPose) continue;
+        record.WrittenPose = world;
+        record.Written = true;
         Transform& transform = record.Owner->GetTransform();
-        const btTransform pose = ObjectFrom(record.Body->getWorldTransform(), record.Offset);
+        const btTransform pose = ObjectFrom(world, record.Offset);
         transform.SetPositionAndRotation(ToGlm(pose.getOrigin()), glm::normalize(ToGlm(pose.getRotation())));
         // Read back rather than kept as written: under a parent the two differ by rounding, which would
         // look like game code moving the object.

@@ -100,6 +100,8 @@ private:
         glm::vec3 SeenPosition{0.0f};  // transform pose after the last push or write-back
         glm::quat SeenRotation{1.0f, 0.0f, 0.0f, 0.0f};
         bool Moved = false;  // a kinematic body took a MovePosition/MoveRotation target this step
+        bool Written = false;  // WrittenPose is what the last write-back took from Bullet, and nothing placed it since
+        btTransform WrittenPose;
     };
     struct CastQuery;
     struct PairFilter;

@@ -83,17 +83,22 @@ bool PhysicsWorld::Cast(glm::vec3 from, glm::vec3 direction, float maxDistance, 
 
 int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, bool triggers,
                                 std::span<Collider*> out) {
+    // Only what the mask takes is kept: in a crowd most of the box holds other things.
     struct Gather : btBroadphaseAabbCallback {
         std::vector<const btCollisionObject*>& Found;
-        explicit Gather(std::vector<const btCollisionObject*>& found) : Found(found) {}
+        LayerMask Mask;
+        bool Triggers;
+        Gather(std::vector<const btCollisionObject*>& found, LayerMask mask, bool triggers)
+            : Found(found), Mask(mask), Triggers(triggers) {}
         bool process(const btBroadphaseProxy* proxy) override {
-            Found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (Accepts(object, Mask, Triggers)) Found.push_back(object);
             return true;
         }
     };
     _candidates.clear();
     _found.clear();
-    Gather gather(_candidates);
+    Gather gather(_candidates, mask, triggers);
     _broadphase->aabbTest(ToBullet(centre - glm::vec3(radius)), ToBullet(centre + glm::vec3(radius)), gather);
 
     auto consider = [&](const ColliderRecord& record) {
@@ -102,7 +107,6 @@ int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, 
         if (glm::dot(nearest - local, nearest - local) <= radius * radius) _found.push_back(record.Owner);
     };
     for (const btCollisionObject* object : _candidates) {
-        if (!Accepts(object, mask, triggers)) continue;
         const auto* entry = static_cast<const Entry*>(object->getUserPointer());
         if (entry->Type == Entry::Kind::Collider) {
             consider(*static_cast<const ColliderRecord*>(entry));

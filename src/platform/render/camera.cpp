@@ -7,29 +7,25 @@
 
 #include "platform/data/component_registration.h"
 #include "platform/render/screen.h"
+#include "platform/scene/live_list.h"
+#include "platform/scene/scene_order.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/world.h"
 
 namespace tank {
 
 TANK_REGISTER_COMPONENT(Camera);
 
 Camera* Camera::Main() {
-    Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    ForEachObject([&](GameObject& object) {
-        if (tagged || !object.ActiveInHierarchy()) return;
-        for (const auto& component : object.Components()) {
-            auto* camera = ComponentCasts::To<Camera>(component.get());
-            if (!camera || !camera->IsActiveAndEnabled() || camera->IsDestroying()) continue;
-            if (!first) first = camera;
-            if (object.CompareTag("MainCamera")) {
-                tagged = camera;
-                return;
-            }
-        }
-    });
-    return tagged ? tagged : first;
+    // The live cameras in the order a search of the scenes meets them.
+    static std::vector<Camera*> candidates;
+    static SceneOrder order;
+    candidates.clear();
+    for (Camera* camera : LiveList<Camera>::All())
+        if (!camera->IsDestroying()) candidates.push_back(camera);
+    order.Sort(candidates);
+    for (Camera* camera : candidates)
+        if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
+    return candidates.empty() ? nullptr : candidates.front();
 }
 
 glm::mat4 Camera::ViewMatrix() const {
@@ -68,5 +64,9 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("_far", &Camera::_far)
         .Field("_clearColor", &Camera::_clearColor);
 }
+
+void Camera::OnEnable() { LiveList<Camera>::Add(*this); }
+
+void Camera::OnDisable() { LiveList<Camera>::Remove(*this); }
 
 }  // namespace tank

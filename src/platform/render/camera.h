@@ -48,6 +48,11 @@ public:
 
     static void Describe(TypeBuilder<Camera>& type);
 
+protected:
+    // Joins and leaves LiveList<Camera>, which the frame reads instead of searching the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float _fieldOfView = 60.0f;
     float _near = 0.3f;

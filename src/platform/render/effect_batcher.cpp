@@ -13,8 +13,8 @@
 #include "platform/render/line_ribbon.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/render_frame.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/world.h"
 
 namespace tank {
 namespace {
@@ -26,24 +26,14 @@ Primitive MeshOf(ParticleSettings::Shape shape) {
 }  // namespace
 
 void EffectBatcher::Gather(const Camera& camera, RenderFrame& frame) {
-    _lines.clear();
-    _effects.clear();
-    // One walk over the scene finds both kinds.
-    ForEachObject([this](GameObject& object) {
-        if (!object.ActiveInHierarchy()) return;
-        for (const auto& component : object.Components()) {
-            if (!component->IsActiveAndEnabled() || component->IsDestroying()) continue;
-            if (auto* line = ComponentCasts::To<LineRenderer>(component.get())) _lines.push_back(line);
-            else if (auto* effect = ComponentCasts::To<ParticleEffect>(component.get())) _effects.push_back(effect);
-        }
-    });
-
     const Transform& view = camera.GetTransform();
     const glm::vec3 eye = view.Position();
-    for (const LineRenderer* line : _lines) AddLine(*line, eye, frame);
+    for (const LineRenderer* line : LiveList<LineRenderer>::All())
+        if (!line->IsDestroying()) AddLine(*line, eye, frame);
 
     _quads.clear();
-    for (const ParticleEffect* effect : _effects) AddParticles(*effect, eye, view.Forward(), frame);
+    for (const ParticleEffect* effect : LiveList<ParticleEffect>::All())
+        if (!effect->IsDestroying()) AddParticles(*effect, eye, view.Forward(), frame);
     std::sort(_quads.begin(), _quads.end(), [](const Quad& a, const Quad& b) { return a.Depth > b.Depth; });
     const glm::vec3 right = view.Right();
     const glm::vec3 up = view.Up();

@@ -31,8 +31,6 @@ private:
     void AddLine(const LineRenderer& line, glm::vec3 eye, RenderFrame& frame);
     void AddParticles(const ParticleEffect& effect, glm::vec3 eye, glm::vec3 forward, RenderFrame& frame);
 
-    std::vector<LineRenderer*> _lines;
-    std::vector<ParticleEffect*> _effects;
     std::vector<glm::vec3> _points;  // the world points of one line
     std::vector<Quad> _quads;
 };

@@ -29,6 +29,11 @@ public:
 
     static void Describe(TypeBuilder<Light>& type);
 
+protected:
+    // Joins and leaves LiveList<Light>, which the frame reads instead of searching the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Color _color{1.0f, 0.96f, 0.9f, 1.0f};
     float _intensity = 1.0f;

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/data/component_registration.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/transform.h"
 
 namespace tank {
@@ -39,5 +40,9 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
         .Field("_endColor", &LineRenderer::_endColor)
         .Field("_alignment", &LineRenderer::_alignment);
 }
+
+void LineRenderer::OnEnable() { LiveList<LineRenderer>::Add(*this); }
+
+void LineRenderer::OnDisable() { LiveList<LineRenderer>::Remove(*this); }
 
 }  // namespace tank

@@ -56,6 +56,11 @@ public:
 
     static void Describe(TypeBuilder<LineRenderer>& type);
 
+protected:
+    // Joins and leaves LiveList<LineRenderer>, which the frame reads instead of searching the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::vector<glm::vec3> _positions;
     bool _useWorldSpace = true;

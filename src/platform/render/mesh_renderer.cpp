@@ -4,6 +4,7 @@
 
 #include "platform/data/component_registration.h"
 #include "platform/render/material_codec.h"
+#include "platform/scene/live_list.h"
 
 namespace tank {
 
@@ -54,5 +55,9 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
         .Field("_materials", &MeshRenderer::_materials)
         .Field("_castShadows", &MeshRenderer::_castShadows);
 }
+
+void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(*this); }
+
+void MeshRenderer::OnDisable() { LiveList<MeshRenderer>::Remove(*this); }
 
 }  // namespace tank

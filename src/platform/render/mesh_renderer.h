@@ -45,6 +45,11 @@ public:
 
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
+protected:
+    // Joins and leaves LiveList<MeshRenderer>, which the frame reads instead of searching the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     const MaterialRef& Drawn(int slot) const;
 

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/render/particle_presets.h"
 #include "platform/render/particle_settings_codec.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/transform.h"
 
 namespace tank {
@@ -112,10 +113,12 @@ float ParticleEffect::SizeOf(const Particle& particle) const {
 void ParticleEffect::Awake() { Reserve(); }
 
 void ParticleEffect::OnEnable() {
+    LiveList<ParticleEffect>::Add(*this);
     if (_playOnAwake) Play();
 }
 
 void ParticleEffect::OnDisable() {
+    LiveList<ParticleEffect>::Remove(*this);
     Stop();
     Clear();
 }

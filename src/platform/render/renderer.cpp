@@ -8,8 +8,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/shadow_fit.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/world.h"
 
 namespace tank {
 
@@ -73,10 +73,8 @@ void Renderer::Gather(glm::ivec2 outputSize) {
                 frame.View, camera->FieldOfView(), aspect, camera->NearClip(), camera->FarClip(), frame.LightDirection);
     }
 
-    _renderers.clear();
-    FindObjectsOfType(_renderers);
-    for (const MeshRenderer* renderer : _renderers)
-        if (renderer->IsActiveAndEnabled()) GatherMesh(*renderer);
+    for (const MeshRenderer* renderer : LiveList<MeshRenderer>::All())
+        if (!renderer->IsDestroying()) GatherMesh(*renderer);
     _effects.Gather(*camera, frame);
 }
 

@@ -51,7 +51,6 @@ private:
     std::unique_ptr<RenderBackend> _backend;
     int _hook = 0;
     RenderFrame _frame;
-    std::vector<MeshRenderer*> _renderers;  // reused each frame
     EffectBatcher _effects;  // lines and particles
     OverlaySource* _overlaySource = nullptr;
     OverlayDrawList _overlay;  // reused each frame

@@ -10,8 +10,8 @@ namespace tank {
 namespace {
 
 constexpr std::size_t kFrameGrain = 64;
-// Frames up to 2 KiB are kept; larger ones (rare) go straight back to the heap.
-constexpr std::size_t kFrameClasses = 32;
+// Frames up to 4 KiB are kept; larger ones (rare) go straight back to the heap.
+constexpr std::size_t kFrameClasses = 64;
 
 /// Freed frames of each size class, linked through their own first bytes. Never destroyed: frames may still be
 /// freed while the program exits.

@@ -1,5 +1,6 @@
 #pragma once
 // A node of a scene: name, tag, physics layer, active flag, transform and an ordered list of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,7 @@ private:
     friend class Transform;
     friend class Scene;
     friend class SceneGraph;
+    friend class SceneOrder;
 
     /// Made outside any scene: prototypes and objects still being loaded.
     explicit GameObject(std::string name);
@@ -80,6 +82,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
     Scene* _rootScene = nullptr;  // set on roots only
+    uint32_t _siblingIndex = 0;  // place among its parent's children, or its scene's roots
 };
 
 template <class T, class... Args>

@@ -6,34 +6,29 @@
 namespace tank {
 namespace {
 
-struct Slot {
-    Object* Target = nullptr;
-    uint32_t Generation = 1;
-    uint32_t NextFree = 0;
-};
-
-// Objects live on the main thread only, so the table needs no lock.
-struct SlotTable {
-    std::vector<Slot> Slots{Slot{}};  // slot 0 is never handed out
+// The rest of the table: the free list and the counts.
+struct SlotBook {
     uint32_t FreeHead = 0;
     uint64_t Made = 0;
     uint64_t Ended = 0;
 
     ObjectId Acquire(Object* target) {
+        std::vector<detail::ObjectSlot>& slots = detail::g_objectSlots;
+        if (slots.empty()) slots.emplace_back();  // slot 0 is never handed out
         ++Made;
         uint32_t index = FreeHead;
         if (index != 0) {
-            FreeHead = Slots[index].NextFree;
+            FreeHead = slots[index].NextFree;
         } else {
-            index = static_cast<uint32_t>(Slots.size());
-            Slots.push_back(Slot{});
+            index = static_cast<uint32_t>(slots.size());
+            slots.emplace_back();
         }
-        Slots[index].Target = target;
-        return {index, Slots[index].Generation};
+        slots[index].Target = target;
+        return {index, slots[index].Generation};
     }
 
     void Release(ObjectId id) {
-        Slot& slot = Slots[id.Slot];
+        detail::ObjectSlot& slot = detail::g_objectSlots[id.Slot];
         assert(slot.Generation == id.Generation);
         ++Ended;
         slot.Target = nullptr;
@@ -44,28 +39,18 @@ struct SlotTable {
     }
 };
 
-SlotTable& Table() {
-    static SlotTable table;
-    return table;
-}
+constinit SlotBook g_book;
 
 }  // namespace
 
-Object::Object() : _id(Table().Acquire(this)) {}
+Object::Object() : _id(g_book.Acquire(this)) {}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { Table().Release(_id); }
+Object::~Object() { g_book.Release(_id); }
 
-uint64_t Object::MadeSoFar() { return Table().Made; }
+uint64_t Object::MadeSoFar() { return g_book.Made; }
 
-uint64_t Object::EndedSoFar() { return Table().Ended; }
-
-Object* Object::Resolve(ObjectId id) {
-    const SlotTable& table = Table();
-    if (id.Slot >= table.Slots.size()) return nullptr;
-    const Slot& slot = table.Slots[id.Slot];
-    return slot.Generation == id.Generation ? slot.Target : nullptr;
-}
+uint64_t Object::EndedSoFar() { return g_book.Ended; }
 
 }  // namespace tank

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace tank {
 
@@ -18,6 +19,20 @@ struct ObjectId {
     bool IsNull() const { return Generation == 0; }
 };
 
+class Object;
+
+namespace detail {
+/// One place of the table of live objects.
+struct ObjectSlot {
+    Object* Target = nullptr;
+    uint32_t Generation = 1;
+    uint32_t NextFree = 0;
+};
+/// The table behind object ids, read by every handle: constant-initialised (empty until the first object, whose
+/// making also reserves slot 0), so that a lookup needs no first-use check. Objects live on the main thread only.
+constinit inline std::vector<ObjectSlot> g_objectSlots;
+}  // namespace detail
+
 class Object {
 public:
     virtual ~Object();
@@ -28,7 +43,12 @@ public:
     virtual bool IsDestroying() const = 0;
 
     /// The live object with this id, or nullptr once it is gone.
-    static Object* Resolve(ObjectId id);
+    static Object* Resolve(ObjectId id) {
+        const std::vector<detail::ObjectSlot>& slots = detail::g_objectSlots;
+        if (id.Slot >= slots.size()) return nullptr;
+        const detail::ObjectSlot& slot = slots[id.Slot];
+        return slot.Generation == id.Generation ? slot.Target : nullptr;
+    }
     /// Objects made, and objects gone, so far in this process (frame statistics: did a frame make or end any?).
     static uint64_t MadeSoFar();
     static uint64_t EndedSoFar();

@@ -18,6 +18,15 @@ std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& owners, const T& it
     return taken;
 }
 
+/// Takes the object out of its siblings, which close up behind it.
+std::unique_ptr<GameObject> TakeSibling(std::vector<std::unique_ptr<GameObject>>& siblings, const GameObject& object,
+                                        uint32_t index) {
+    if (index >= siblings.size() || siblings[index].get() != &object) return TakeFrom(siblings, object);
+    std::unique_ptr<GameObject> taken = std::move(siblings[index]);
+    siblings.erase(siblings.begin() + index);
+    return taken;
+}
+
 }  // namespace
 
 void SceneGraph::ForEachInSubtree(GameObject& root, const std::function<void(GameObject&)>& visit) {
@@ -31,19 +40,26 @@ std::unique_ptr<GameObject> SceneGraph::MakeDetached(std::string name) {
 
 std::unique_ptr<GameObject> SceneGraph::Detach(GameObject& object) {
     Transform& transform = object._transform;
+    std::vector<std::unique_ptr<GameObject>>* siblings = nullptr;
     if (Transform* parent = transform._parent) {
         transform._parent = nullptr;
         transform.Moved();
-        return TakeFrom(parent->GetGameObject()._children, object);
+        siblings = &parent->GetGameObject()._children;
+    } else if (Scene* scene = object._rootScene) {
+        object._rootScene = nullptr;
+        siblings = &scene->_roots;
     }
-    Scene* scene = object._rootScene;
-    object._rootScene = nullptr;
-    return scene ? TakeFrom(scene->_roots, object) : nullptr;
+    if (!siblings) return nullptr;
+    const uint32_t index = object._siblingIndex;
+    std::unique_ptr<GameObject> taken = TakeSibling(*siblings, object, index);
+    for (size_t i = index; i < siblings->size(); ++i) (*siblings)[i]->_siblingIndex = static_cast<uint32_t>(i);
+    return taken;
 }
 
 GameObject& SceneGraph::AttachRoot(std::unique_ptr<GameObject> object, Scene& scene) {
     GameObject& attached = *object;
     attached._rootScene = &scene;
+    attached._siblingIndex = static_cast<uint32_t>(scene._roots.size());
     scene._roots.push_back(std::move(object));
     attached.UpdateActiveInHierarchy(true);
     return attached;
@@ -53,6 +69,7 @@ GameObject& SceneGraph::AttachChild(std::unique_ptr<GameObject> object, GameObje
     GameObject& attached = *object;
     attached._transform._parent = &parent._transform;
     attached._transform.Moved();
+    attached._siblingIndex = static_cast<uint32_t>(parent._children.size());
     parent._children.push_back(std::move(object));
     attached.UpdateActiveInHierarchy(parent.ActiveInHierarchy());
     return attached;

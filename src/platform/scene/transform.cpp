@@ -79,10 +79,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::SiblingIndex() const {
     const GameObject& object = GetGameObject();
-    const auto& siblings = _parent ? _parent->GetGameObject()._children : object.GetScene()->RootObjects();
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == &object) return static_cast<int>(i);
-    return -1;
+    if (!_parent && !object.GetScene()) return -1;
+    return static_cast<int>(object._siblingIndex);
 }
 
 Transform& Transform::Root() {

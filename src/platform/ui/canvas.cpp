@@ -6,6 +6,7 @@
 #include "platform/data/component_registration.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/live_list.h"
 #include "platform/ui/rect_transform.h"
 
 namespace tank::ui {
@@ -45,5 +46,9 @@ glm::vec2 Canvas::Size() const {
 UiRect Canvas::ScreenRect() const { return {glm::vec2(0.0f), glm::vec2(Screen::Size())}; }
 
 void Canvas::SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = std::clamp(match, 0.0f, 1.0f); }
+
+void Canvas::OnEnable() { LiveList<Canvas>::Add(*this); }
+
+void Canvas::OnDisable() { LiveList<Canvas>::Remove(*this); }
 
 }  // namespace tank::ui

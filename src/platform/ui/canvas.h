@@ -63,6 +63,11 @@ public:
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
 
+protected:
+    // Joins and leaves LiveList<Canvas>, which the frame reads instead of searching the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     RenderMode _renderMode = RenderMode::Screen;
     glm::vec2 _referenceResolution{1080.0f, 1920.0f};

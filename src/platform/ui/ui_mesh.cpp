@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 
 namespace tank::ui {
@@ -21,18 +20,18 @@ void UiMesh::Use(const OverlayTexture& texture) {
     _list.Batches.push_back({&texture, first, 0});
 }
 
-void UiMesh::UseWorldCanvas(const glm::mat4& canvasToWorld, const Camera& camera) {
-    _camera = &camera;
-    _canvasToWorld = canvasToWorld;
-    _screenHeight = static_cast<float>(Screen::Size().y);
+void UiMesh::UseWorldCanvas(const glm::mat4& canvasToClip) {
+    _world = true;
+    _canvasToClip = canvasToClip;
+    _screenSize = glm::vec2(Screen::Size());
 }
 
 glm::vec2 UiMesh::ToScreen(glm::vec2 root) const {
-    if (!_camera) return root;
-    const glm::vec3 world(_canvasToWorld * glm::vec4(root, 0.0f, 1.0f));
-    // The camera reports pixels from the top left; the overlay counts from the bottom left.
-    const glm::vec3 pixel = _camera->WorldToScreenPoint(world);
-    return {pixel.x, _screenHeight - pixel.y};
+    if (!_world) return root;
+    const glm::vec4 clip = _canvasToClip * glm::vec4(root, 0.0f, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    // Pixels from the bottom left, as the overlay counts them.
+    return {(ndc.x + 1.0f) * 0.5f * _screenSize.x, (ndc.y + 1.0f) * 0.5f * _screenSize.y};
 }
 
 void UiMesh::AddTriangle(const OverlayTexture& texture, const glm::mat3& toRoot, const glm::vec2 (&points)[3],

@@ -2,8 +2,8 @@
 // Appends a graphic's triangles to the overlay, in screen pixels, starting a new batch whenever the texture
 // changes. Graphics build their shapes in their own local units and hand over the placement to the root canvas's
 // space (RectTransform::Frame::ToRoot). For a world canvas the mesh then carries each vertex from the canvas plane
-// into the world and through the camera onto the screen; a vertex behind the camera lands nowhere sensible, which
-// small pieces in front of the camera never meet.
+// through one matrix, worked out once per canvas (canvas to world to view to clip space), onto the screen; a vertex
+// behind the camera lands nowhere sensible, which small pieces in front of the camera never meet.
 #include <glm/ext/vector_uint4_sized.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
@@ -12,10 +12,6 @@
 #include "platform/core/color.h"
 #include "platform/render/overlay.h"
 #include "platform/ui/ui_rect.h"
-
-namespace tank {
-class Camera;
-}
 
 namespace tank::ui {
 
@@ -27,10 +23,10 @@ public:
     static glm::u8vec4 Bytes(const Color& color, float alpha = 1.0f);
 
     /// Later triangles are in screen pixels once placed (a screen canvas's).
-    void UseScreenCanvas() { _camera = nullptr; }
-    /// Later triangles are on a world canvas's plane once placed: `canvasToWorld` takes them into the world
-    /// (metres), where `camera` views them. The camera must outlive the calls that follow.
-    void UseWorldCanvas(const glm::mat4& canvasToWorld, const Camera& camera);
+    void UseScreenCanvas() { _world = false; }
+    /// Later triangles are on a world canvas's plane once placed: `canvasToClip` takes them through the world and
+    /// the camera's view into clip space.
+    void UseWorldCanvas(const glm::mat4& canvasToClip);
 
     /// A triangle in local units, placed in the root canvas's space by `toRoot`.
     void AddTriangle(const OverlayTexture& texture, const glm::mat3& toRoot, const glm::vec2 (&points)[3],
@@ -48,9 +44,9 @@ private:
     glm::vec2 ToScreen(glm::vec2 root) const;
 
     OverlayDrawList& _list;
-    const Camera* _camera = nullptr;  // set while drawing a world canvas
-    glm::mat4 _canvasToWorld{1.0f};
-    float _screenHeight = 0.0f;
+    bool _world = false;  // drawing a world canvas
+    glm::mat4 _canvasToClip{1.0f};
+    glm::vec2 _screenSize{0.0f};
 };
 
 }  // namespace tank::ui

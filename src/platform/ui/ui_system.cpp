@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -81,9 +82,10 @@ void UiSystem::CollectGraphics() {
     _graphics.clear();
     std::vector<Canvas*>& canvases = _canvases;
     canvases.clear();
-    FindObjectsOfType(canvases);
-    std::erase_if(canvases,
-                  [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !IsRootCanvas(*canvas); });
+    for (Canvas* canvas : LiveList<Canvas>::All())
+        if (!canvas->IsDestroying() && IsRootCanvas(*canvas)) canvases.push_back(canvas);
+    // Scene order among equals, as a search of the scenes would list them.
+    _sceneOrder.Sort(canvases);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsWorld() != b->IsWorld()) return a->IsWorld();
         return a->SortOrder() < b->SortOrder();
@@ -244,8 +246,10 @@ void UiSystem::BuildOverlay(glm::ivec2, OverlayDrawList& out) {
         out.Clear();
         CollectGraphics();
         UiMesh mesh(out);
-        // Looked up once: finding the main camera walks the scene.
+        // The camera and its matrices once a frame, for every world canvas.
         const Camera* camera = _firstScreenGraphic > 0 ? Camera::Main() : nullptr;
+        const glm::mat4 view = camera ? camera->ViewMatrix() : glm::mat4(1.0f);
+        const glm::mat4 viewToClip = camera ? camera->ProjectionMatrix(Screen::Aspect()) : glm::mat4(1.0f);
         for (size_t i = 0; i < _canvases.size(); ++i) {
             const Canvas& canvas = *_canvases[i];
             const size_t first = i == 0 ? 0 : _canvasEnds[i - 1];
@@ -254,8 +258,8 @@ void UiSystem::BuildOverlay(glm::ivec2, OverlayDrawList& out) {
                 const Transform& placement = canvas.GetTransform();
                 // Nearer than the near plane the 3D view shows nothing either, and behind the camera the
                 // projection would fold the canvas back onto the screen.
-                if (camera->WorldToScreenPoint(placement.Position()).z < camera->NearClip()) continue;
-                mesh.UseWorldCanvas(placement.LocalToWorldMatrix(), *camera);
+                if ((view * glm::vec4(placement.Position(), 1.0f)).z < camera->NearClip()) continue;
+                mesh.UseWorldCanvas(viewToClip * view * placement.LocalToWorldMatrix());
             } else {
                 mesh.UseScreenCanvas();
             }

@@ -17,6 +17,7 @@
 
 #include "platform/render/overlay.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene_order.h"
 #include "platform/ui/focus_navigation.h"
 
 namespace tank {
@@ -104,6 +105,7 @@ private:
     int _hook = 0;
     // Valid only right after CollectGraphics, which reuses them.
     std::vector<Canvas*> _canvases;
+    SceneOrder _sceneOrder;
     std::vector<Graphic*> _graphics;
     std::vector<size_t> _canvasEnds;  // one past each canvas's last graphic, per _canvases entry
     size_t _firstScreenGraphic = 0;  // world canvases' graphics come before

@@ -16,8 +16,8 @@ namespace {
 
 // Bit for bit on purpose: the searches must agree exactly, signed zeros included.
 bool SameBits(glm::vec3 a, glm::vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}  // NOLINT(bugprone-suspicious-memory-comparison)
+    return std::memcmp(&a, &b, sizeof a) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 class RicochetSearchTest : public testing::DetectionTest {
 protected:

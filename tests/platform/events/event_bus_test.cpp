@@ -93,5 +93,21 @@ TEST_F(EventBusTest, HandlersMayUnsubscribeThemselvesOrOthersAndSubscribeNewOnes
     EXPECT_EQ(bus.HandlerCount("E"), 3u);
 }
 
+TEST_F(EventBusTest, AHandlerThatSubscribesManyMoreWhileItRunsGoesOnAsItself) {
+    std::vector<Subscription> more;
+    // The handler keeps its own state: run in place, not as a copy, even while the list it sits in grows.
+    Subscription grower = bus.Subscribe("E", std::function<void()>([&, calls = 0]() mutable {
+                                            ++calls;
+                                            for (int i = 0; i < 200; ++i) more.push_back(bus.Subscribe("E", Note("")));
+                                            log.push_back("grower " + std::to_string(calls));
+                                        }));
+    bus.Publish("E");
+    EXPECT_EQ(log, (Log{"grower 1"}));
+    log.clear();
+    bus.Publish("E");
+    EXPECT_EQ(log.front(), "grower 2");
+    EXPECT_EQ(log.size(), 201u);
+}
+
 }  // namespace
 }  // namespace tank

@@ -38,6 +38,18 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedMainCameraElseTheFirst
     EXPECT_EQ(Camera::Main(), &plain);  // an object being destroyed is no longer a candidate
 }
 
+TEST_F(CameraTest, FirstMeansFirstInTheScenesNotFirstToComeOn) {
+    GameObject& early = GameObject::Create("Early");
+    Camera& later = Make("Later");
+    EXPECT_EQ(Camera::Main(), &later);
+    Camera& onEarly = early.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &onEarly) << "its object comes first in the scene";
+    onEarly.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &later);
+    onEarly.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &onEarly);
+}
+
 TEST_F(CameraTest, ScreenPointsAndWorldPointsRoundTripWithPixelsFromTheTopLeft) {
     Camera& camera = Make("Cam");
     camera.GetTransform().SetPosition({2.0f, 10.0f, -6.0f});

@@ -1,11 +1,13 @@
 // A real window under SDL's offscreen driver: a lit red box on the clear colour, at full and reduced render
-// scale, saved as PNG and read back; a model whose pieces show their own slots' colours; and the window's own
-// events reaching the engine.
+// scale, saved as PNG and read back; a model whose pieces show their own slots' colours; rows of instanced meshes
+// each in its place and colour; and the window's own events reaching the engine.
 #include <SDL2/SDL.h>  // to post window events as the system would
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -149,6 +151,51 @@ TEST_F(WindowSmokeTest, EachPieceOfAModelShowsInTheColourOfItsOwnMaterialSlot) {
     EXPECT_LT(leftFace.z, 10);
     EXPECT_GT(rightFace.z, 240);
     EXPECT_LT(rightFace.x, 10);
+}
+
+// Meshes are drawn as instances, one draw per mesh in each pass: every instance must still land where its own
+// object is, in its own colour.
+TEST_F(WindowSmokeTest, ManyMeshesGoInOneDrawPerMeshEachInItsOwnPlaceAndColour) {
+    Camera& camera = GameObject::Create("Cam").AddComponent<Camera>();
+    camera.SetClearColor(kClear);
+    camera.GetTransform().SetPosition({0, 0, -4});
+    GameObject::Create("Sun").AddComponent<Light>().GetTransform().SetRotation(Vec::FromEuler({30, 20, 0}));
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    std::vector<MeshRenderer*> boxes;
+    std::vector<MeshRenderer*> balls;
+    for (int i = 0; i < 6; ++i) {
+        MeshRenderer& box = GameObject::Create("Box").AddComponent<MeshRenderer>();
+        box.SetColor(colours[i % 3]);
+        box.GetTransform().SetPosition({-1.75f + 0.7f * static_cast<float>(i), 0.6f, 0});
+        box.GetTransform().SetLocalScale(glm::vec3(0.4f));
+        boxes.push_back(&box);
+        // A sphere between the boxes, so the two meshes' items come interleaved.
+        MeshRenderer& ball = GameObject::Create("Ball").AddComponent<MeshRenderer>();
+        ball.SetMesh(Primitive::Sphere);
+        ball.SetColor({1, 1, 1, 1});
+        ball.GetTransform().SetPosition({-1.75f + 0.7f * static_cast<float>(i), -0.8f, 0});
+        ball.GetTransform().SetLocalScale(glm::vec3(0.3f));
+        balls.push_back(&ball);
+    }
+    RunFrames(2);
+    // Shadows and the lit view, one draw per mesh each, then the view scaled to the window.
+    EXPECT_EQ(_renderer->DrawCalls(), 2 + 2 + 1);
+
+    TempFolder folder;
+    ASSERT_TRUE(_renderer->SaveScreenshot(folder.Path() / "rows.png"));
+    const Png png = Read(folder.Path() / "rows.png");
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const glm::vec3 at = camera.WorldToScreenPoint(boxes[i]->GetTransform().Position() - glm::vec3(0, 0, 0.2f));
+        const glm::ivec3 pixel = png.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        const float wanted[3] = {colours[i % 3].R, colours[i % 3].G, colours[i % 3].B};
+        for (int channel = 0; channel < 3; ++channel) {
+            if (wanted[channel] > 0.5f) EXPECT_GT(pixel[channel], 150) << "box " << i << " channel " << channel;
+            else EXPECT_LT(pixel[channel], 40) << "box " << i << " channel " << channel;
+        }
+        const glm::vec3 ballAt = camera.WorldToScreenPoint(balls[i]->GetTransform().Position() - glm::vec3(0, 0, 0.1f));
+        const glm::ivec3 ball = png.At(static_cast<int>(ballAt.x), static_cast<int>(ballAt.y));
+        EXPECT_GT(std::min({ball.x, ball.y, ball.z}), 150) << "ball " << i << " is white where it stands";
+    }
 }
 
 TEST_F(WindowSmokeTest, ClosingAsksTheEngineToQuitAndMinimisingPausesTheComponents) {

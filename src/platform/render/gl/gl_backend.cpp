@@ -50,13 +50,12 @@ GlBackend::GlBackend(Window& window, GlProgram lit, GlProgram shadow, GlProgram 
       _shadow(std::move(shadow)),
       _upscale(std::move(upscale)),
       _overlay(std::move(overlay)) {
-    _litUniforms = {_lit.Uniform("uModel"),          _lit.Uniform("uNormalMatrix"),
-                    _lit.Uniform("uViewProjection"), _lit.Uniform("uShadowViewProjection"),
-                    _lit.Uniform("uNormalOffset"),   _lit.Uniform("uBaseColor"),
-                    _lit.Uniform("uAmbient"),        _lit.Uniform("uLightColor"),
-                    _lit.Uniform("uToLight"),        _lit.Uniform("uShadows"),
-                    _lit.Uniform("uShadowMap")};
-    _shadowUniforms = {_shadow.Uniform("uModel"), _shadow.Uniform("uShadowViewProjection")};
+    _litUniforms = {_lit.Uniform("uViewProjection"), _lit.Uniform("uShadowViewProjection"),
+                    _lit.Uniform("uNormalOffset"),   _lit.Uniform("uAmbient"),
+                    _lit.Uniform("uLightColor"),     _lit.Uniform("uToLight"),
+                    _lit.Uniform("uShadows"),        _lit.Uniform("uShadowMap")};
+    _shadowUniforms = {_shadow.Uniform("uShadowViewProjection")};
+    _instances = std::make_unique<GlInstances>();
     _upscaleScene = _upscale.Uniform("uScene");
     _meshes.reserve(static_cast<size_t>(Primitive::Count));
     for (int shape = 0; shape < static_cast<int>(Primitive::Count); ++shape)
@@ -87,6 +86,7 @@ void GlBackend::Draw(const RenderFrame& frame) {
         _window.Present();
         return;
     }
+    _instances->Fill(frame.Items);
     if (frame.HasLight && frame.Shadows) DrawShadows(frame);
     DrawScene(frame);
     Upscale();
@@ -111,10 +111,9 @@ void GlBackend::DrawShadows(const RenderFrame& frame) {
     glPolygonOffset(2.0f, 4.0f);
     _shadow.Use();
     glUniformMatrix4fv(_shadowUniforms.ShadowViewProjection, 1, GL_FALSE, glm::value_ptr(frame.ShadowViewProjection));
-    for (const RenderFrame::Item& item : frame.Items) {
-        if (!item.CastShadows) continue;
-        glUniformMatrix4fv(_shadowUniforms.Model, 1, GL_FALSE, glm::value_ptr(item.Model));
-        _meshes[static_cast<size_t>(item.Mesh)].Draw(item.Submesh);
+    for (const GlInstances::Group& group : _instances->Groups()) {
+        if (group.Casters == 0) continue;
+        _instances->Draw(_meshes[static_cast<size_t>(group.Mesh)], group.Submesh, group.First, group.Casters);
         ++_drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -153,12 +152,8 @@ void GlBackend::DrawScene(const RenderFrame& frame) {
         const float rowLength = glm::length(glm::vec3(shadow[0][0], shadow[1][0], shadow[2][0]));
         glUniform1f(_litUniforms.NormalOffset, kNormalOffsetTexels * 2.0f / (rowLength * ShadowFit::kMapSize));
     }
-    for (const RenderFrame::Item& item : frame.Items) {
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.Model)));
-        glUniformMatrix4fv(_litUniforms.Model, 1, GL_FALSE, glm::value_ptr(item.Model));
-        glUniformMatrix3fv(_litUniforms.NormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        SetColor(_litUniforms.BaseColor, item.BaseColor);
-        _meshes[static_cast<size_t>(item.Mesh)].Draw(item.Submesh);
+    for (const GlInstances::Group& group : _instances->Groups()) {
+        _instances->Draw(_meshes[static_cast<size_t>(group.Mesh)], group.Submesh, group.First, group.Count);
         ++_drawCalls;
     }
     _drawCalls += _effects->Draw(frame, viewProjection);

@@ -1,11 +1,13 @@
 #pragma once
 // Draws frames with OpenGL 3.3 into a Window: the sun's shadow map, the 3D view into an offscreen target at the
 // render scale, then scaled up into a window-sized image, with the overlay (the UI) blended over it, that is
-// shown and kept for screenshots.
+// shown and kept for screenshots. Meshes go as instances, one draw per mesh and submesh in each pass; DrawCalls
+// counts every draw of the last frame.
 #include <memory>
 #include <vector>
 
 #include "platform/render/gl/gl_effects.h"
+#include "platform/render/gl/gl_instances.h"
 #include "platform/render/gl/gl_mesh.h"
 #include "platform/render/gl/gl_overlay.h"
 #include "platform/render/gl/gl_program.h"
@@ -29,11 +31,11 @@ public:
 
 private:
     struct LitUniforms {
-        int Model, NormalMatrix, ViewProjection, ShadowViewProjection, NormalOffset;
-        int BaseColor, Ambient, LightColor, ToLight, Shadows, ShadowMap;
+        int ViewProjection, ShadowViewProjection, NormalOffset;
+        int Ambient, LightColor, ToLight, Shadows, ShadowMap;
     };
     struct ShadowUniforms {
-        int Model, ShadowViewProjection;
+        int ShadowViewProjection;
     };
 
     GlBackend(Window& window, GlProgram lit, GlProgram shadow, GlProgram upscale, GlOverlay overlay);
@@ -49,6 +51,7 @@ private:
     GlProgram _upscale;
     GlOverlay _overlay;
     std::unique_ptr<GlEffects> _effects;  // lines and particles, after the lit meshes
+    std::unique_ptr<GlInstances> _instances;  // the frame's mesh items, one draw per mesh and submesh
     LitUniforms _litUniforms{};
     ShadowUniforms _shadowUniforms{};
     int _upscaleScene = -1;

@@ -42,12 +42,14 @@ GlMesh::~GlMesh() {
     glDeleteBuffers(1, &_indexBuffer);
 }
 
-void GlMesh::Draw(int submesh) const {
+void GlMesh::Bind() const { glBindVertexArray(_vertexArray); }
+
+void GlMesh::DrawInstances(int submesh, int count) const {
     assert(submesh >= 0 && static_cast<size_t>(submesh) < _submeshes.size());
     const MeshData::Submesh& part = _submeshes[submesh];
-    glBindVertexArray(_vertexArray);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<uintptr_t>(part.FirstIndex) * sizeof(uint32_t)));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<uintptr_t>(part.FirstIndex) * sizeof(uint32_t)),
+                            count);
 }
 
 }  // namespace tank

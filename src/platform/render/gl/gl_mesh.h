@@ -1,5 +1,6 @@
 #pragma once
-// A mesh uploaded to the GPU: one vertex array with positions (location 0) and normals (location 1).
+// A mesh uploaded to the GPU: one vertex array with positions (location 0) and normals (location 1), drawn as
+// instances (GlInstances sets the per-instance attributes).
 #include <vector>
 
 #include "platform/render/primitive_mesh.h"
@@ -15,8 +16,10 @@ public:
     GlMesh& operator=(GlMesh&&) = delete;
     ~GlMesh();
 
-    /// Draws one submesh; its vertex array stays bound.
-    void Draw(int submesh) const;
+    /// Binds its vertex array (instance attributes are set on it by GlInstances).
+    void Bind() const;
+    /// Draws `count` instances of one submesh from the bound vertex array.
+    void DrawInstances(int submesh, int count) const;
 
 private:
     unsigned _vertexArray = 0;

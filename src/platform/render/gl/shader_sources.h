@@ -3,20 +3,24 @@
 
 namespace tank::shaders {
 
-/// Lambert lighting from one directional light with a filtered shadow map, plus ambient; output is linear.
+/// Lambert lighting from one directional light with a filtered shadow map, plus ambient; output is linear. Each
+/// instance brings its model matrix, normal matrix and colour (GlInstances).
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec3 aBaseColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
 uniform float uNormalOffset;
 out vec3 vNormal;
 out vec4 vShadowPosition;
+flat out vec3 vBaseColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vNormal = aNormalMatrix * aNormal;
+    vBaseColor = aBaseColor;
     // Looking the shadow up a little off the surface keeps it from shadowing itself.
     vShadowPosition = uShadowViewProjection * vec4(world.xyz + normalize(vNormal) * uNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
@@ -26,7 +30,7 @@ void main() {
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vShadowPosition;
-uniform vec3 uBaseColor;
+flat in vec3 vBaseColor;
 uniform vec3 uAmbient;
 uniform vec3 uLightColor;
 uniform vec3 uToLight;
@@ -46,16 +50,16 @@ float Lit() {
 void main() {
     float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
     vec3 light = uAmbient + uLightColor * diffuse * Lit();
-    outColor = vec4(uBaseColor * light, 1.0);
+    outColor = vec4(vBaseColor * light, 1.0);
 }
 )";
 
 /// Depth only, from the light.
 inline constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
 uniform mat4 uShadowViewProjection;
-void main() { gl_Position = uShadowViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uShadowViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* kShadowFragment = R"(#version 330 core
