@@ -132,14 +132,14 @@ float Barrel(glm::vec2 p, glm::vec2 from, glm::vec2 tip, float halfWidth) {
     return std::min(Bar(p, from, tip, halfWidth), Bar(p, glm::mix(tip, from, 12.0f / length), tip, halfWidth + 2.5f));
 }
 
-Sample Plain(glm::vec2 p) {
+Sample PlainTank(glm::vec2 p) {
     const Body body;
     const glm::vec2 turret(kMiddle, 76.0f);
     return Stack(
         {{Barrel(p, turret, {kMiddle, 8.0f}, 5.0f)}, {Circle(p, turret, 20.0f)}, {Hull(p, body)}, {Tracks(p, body)}});
 }
 
-Sample Aggressive(glm::vec2 p) {
+Sample AggressiveTank(glm::vec2 p) {
     const Body body{.Top = 40.0f, .Bottom = 120.0f};
     const glm::vec2 turret(kMiddle, 82.0f);
     // A toothed ram blade across the whole front, the barrel lying in the middle notch.
@@ -152,7 +152,7 @@ Sample Aggressive(glm::vec2 p) {
                   {Tracks(p, body)}});
 }
 
-Sample Ballistic(glm::vec2 p) {
+Sample BallisticTank(glm::vec2 p) {
     const Body body{.Top = 34.0f};
     const glm::vec2 turret(kMiddle, 80.0f);
     // A target mark: ring and bull's eye cut into a broad turret; the stubby mortar stands in front of it.
@@ -162,7 +162,7 @@ Sample Ballistic(glm::vec2 p) {
     return Stack({{target, false}, {mortar}, {Circle(p, turret, 26.0f)}, {Hull(p, body)}, {Tracks(p, body)}});
 }
 
-Sample Boss(glm::vec2 p) {
+Sample BossTank(glm::vec2 p) {
     const Body body{.HalfWidth = 54.0f, .TrackWidth = 22.0f, .Top = 24.0f, .Bottom = 124.0f};
     const glm::vec2 turret(kMiddle, 84.0f);
     static const auto star = [turret] {
@@ -181,7 +181,7 @@ Sample Boss(glm::vec2 p) {
                   {Tracks(p, body)}});
 }
 
-Sample ThreeBullets(glm::vec2 p) {
+Sample ThreeBulletsTank(glm::vec2 p) {
     const Body body{.Top = 36.0f};
     const glm::vec2 turret(kMiddle, 80.0f);
     static const glm::vec2 tips[] = {OnCircle(turret, 66.0f, -120.0f), OnCircle(turret, 66.0f, -90.0f),
@@ -191,7 +191,7 @@ Sample ThreeBullets(glm::vec2 p) {
     return Stack({{Circle(p, turret, 20.0f)}, {barrels}, {Hull(p, body)}, {Tracks(p, body)}});
 }
 
-Sample Random(glm::vec2 p) {
+Sample RandomTank(glm::vec2 p) {
     const Body body;
     const glm::vec2 turret(kMiddle, 82.0f);
     // A question mark cut into a broad turret, which lies over the barrel's root to keep the mark whole.
@@ -207,12 +207,12 @@ Sample Random(glm::vec2 p) {
 
 Sample SampleIcon(TankIcon icon, glm::vec2 p) {
     switch (icon) {
-        case TankIcon::Plain: return Plain(p);
-        case TankIcon::Aggressive: return Aggressive(p);
-        case TankIcon::Ballistic: return Ballistic(p);
-        case TankIcon::Boss: return Boss(p);
-        case TankIcon::ThreeBullets: return ThreeBullets(p);
-        case TankIcon::Random: return Random(p);
+        case TankIcon::Plain: return PlainTank(p);
+        case TankIcon::Aggressive: return AggressiveTank(p);
+        case TankIcon::Ballistic: return BallisticTank(p);
+        case TankIcon::Boss: return BossTank(p);
+        case TankIcon::ThreeBullets: return ThreeBulletsTank(p);
+        case TankIcon::Random: return RandomTank(p);
     }
     return {};
 }

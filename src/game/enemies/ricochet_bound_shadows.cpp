@@ -9,7 +9,7 @@ namespace {
 
 using Flat::Point;
 
-constexpr double kTwoPi = 2.0 * Flat::kPi;
+constexpr double kFullTurn = 2.0 * Flat::kPi;
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void RicochetBound::Subtract(Arc shadow, std::vector<Arc>& arcs) {
 void RicochetBound::SubtractShadow(const Solid& occluder, double yaw, std::vector<Arc>& arcs) {
     if (arcs.empty() || occluder.ShadowArcs == 0) return;
     const double offset = Flat::Wrap(occluder.Yaw - yaw);
-    for (const double turn : {-kTwoPi, 0.0, kTwoPi}) {
+    for (const double turn : {-kFullTurn, 0.0, kFullTurn}) {
         const double shift = offset + turn;
         // The arcs stay sorted: their hull runs from the first to the last.
         if (occluder.ShadowHull.Hi + shift <= arcs.front().Lo || occluder.ShadowHull.Lo + shift >= arcs.back().Hi)
@@ -125,7 +125,7 @@ void RicochetBound::SubtractShadow(const Solid& occluder, double yaw, std::vecto
 bool RicochetBound::Shades(const Solid& occluder, double yaw, const std::vector<Arc>& arcs) const {
     if (arcs.empty() || occluder.ShadowArcs == 0) return false;
     const double offset = Flat::Wrap(occluder.Yaw - yaw);
-    for (const double turn : {-kTwoPi, 0.0, kTwoPi}) {
+    for (const double turn : {-kFullTurn, 0.0, kFullTurn}) {
         const double shift = offset + turn;
         if (occluder.ShadowHull.Hi + shift > arcs.front().Lo && occluder.ShadowHull.Lo + shift < arcs.back().Hi)
             return true;

@@ -8,7 +8,7 @@ namespace {
 
 using Flat::Point;
 
-constexpr double kRadius = RicochetPattern::kSweepRadius;
+constexpr double kTraceRadius = RicochetPattern::kSweepRadius;
 constexpr double kRayLength = RicochetPattern::kRayLength;
 constexpr double kSweepLength = RicochetPattern::kSweepLength;
 
@@ -61,7 +61,7 @@ bool RicochetBound::RulesOut(const Window& window, double offset, Point directio
 
     // The sweep after the bounce.
     const Point bounced = direction - 2.0 * approach * face.Normal;
-    const Point start = bounce + bounced * kRadius;
+    const Point start = bounce + bounced * kTraceRadius;
     double toTarget = 0.0;
     if (target.IsBox) {
         if (target.Shape.Outside(start) <= kSlack) return false;
@@ -77,13 +77,14 @@ bool RicochetBound::RulesOut(const Window& window, double offset, Point directio
         const Flat::Box& box = _solids[_candidates[candidate]].Shape;
         // A line that passes the box's bounding circle by more than the sweep radius misses it.
         const Point toBox = box.Centre - start;
-        const double reach = std::sqrt(box.HalfU * box.HalfU + box.HalfV * box.HalfV) + kRadius;
+        const double reach = std::sqrt(box.HalfU * box.HalfU + box.HalfV * box.HalfV) + kTraceRadius;
         const double across = toBox.x * bounced.y - toBox.y * bounced.x;
         if (std::abs(across) > reach || glm::dot(toBox, bounced) < -reach) return false;
         // A sweep that starts touching a collider passes through it.
-        if (box.Distance(start) <= kRadius + kSlack) return false;
+        if (box.Distance(start) <= kTraceRadius + kSlack) return false;
         double distance = 0.0;
-        return Flat::EnterRoundedBox(box, kRadius - kSlack, start, bounced, distance) && distance < toTarget - kSlack;
+        return Flat::EnterRoundedBox(box, kTraceRadius - kSlack, start, bounced, distance) &&
+               distance < toTarget - kSlack;
     };
     if (lastBlocker >= 0 && blocks(lastBlocker)) return true;
     for (int i = window.Blockers; i < window.End; ++i)

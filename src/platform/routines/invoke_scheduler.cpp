@@ -10,7 +10,7 @@
 
 namespace tank {
 namespace {
-constexpr double kTimeTolerance = 1e-6;
+constexpr double kInvokeTimeTolerance = 1e-6;
 
 const MethodInfo* FindCallable(const Component& target, std::string_view method) {
     const ComponentType* type = target.Type();
@@ -50,7 +50,7 @@ bool InvokeScheduler::IsPending(const Component& owner, std::string_view method)
 }
 
 void InvokeScheduler::Step() {
-    const double now = _clock.Time() + kTimeTolerance;
+    const double now = _clock.Time() + kInvokeTimeTolerance;
     // Calls scheduled by these calls wait for the next step, so a method that re-invokes itself cannot spin.
     const uint64_t scheduledBefore = _nextOrder;
     for (;;) {

@@ -35,6 +35,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
+#include "support/campaign_levels.h"
 #include "support/game_storage.h"
 #include "support/log_capture.h"
 
@@ -189,13 +190,7 @@ TEST_P(ShippedLevelPlayTest, EveryRoomsEnemiesPlayWithoutAnErrorWhileTheTankStan
     EXPECT_EQ(log.Count("E: "), 0) << ::testing::PrintToString(log.Lines());
 }
 
-std::vector<std::string> CampaignLevels() {
-    std::vector<std::string> names;
-    for (int level = 1; level <= 30; ++level) names.push_back("Level" + std::to_string(level));
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevelPlayTest, ::testing::ValuesIn(CampaignLevels()));
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevelPlayTest, ::testing::ValuesIn(testing::CampaignLevels()));
 
 }  // namespace
 }  // namespace tank::game

@@ -36,27 +36,23 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "support/campaign_levels.h"
 
 namespace tank::game {
 namespace {
 
-const std::filesystem::path kAssets = TANK_TEST_ASSETS_DIR;
-
-std::vector<std::string> CampaignLevels() {
-    std::vector<std::string> names;
-    for (int level = 1; level <= 30; ++level) names.push_back("Level" + std::to_string(level));
-    return names;
-}
+const std::filesystem::path kLevelAssets = TANK_TEST_ASSETS_DIR;
 
 class LevelRoomsTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         Layers::Reset();
         CollisionMatrix::Reset();
-        engine = std::make_unique<Engine>(Engine::Settings{kAssets, 7});
-        ASSERT_TRUE(Layers::Load(kAssets / "layers.json"));
-        ASSERT_TRUE(CollisionMatrix::Load(kAssets / "layers.json"));
-        Result<LoadedObjects> loaded = SceneLoader::LoadFile(kAssets / "scenes" / (GetParam() + ".json"), templates);
+        engine = std::make_unique<Engine>(Engine::Settings{kLevelAssets, 7});
+        ASSERT_TRUE(Layers::Load(kLevelAssets / "layers.json"));
+        ASSERT_TRUE(CollisionMatrix::Load(kLevelAssets / "layers.json"));
+        Result<LoadedObjects> loaded =
+            SceneLoader::LoadFile(kLevelAssets / "scenes" / (GetParam() + ".json"), templates);
         ASSERT_TRUE(loaded) << loaded.Message();
         std::vector<GameObject*> roots;
         for (auto& root : loaded->Roots)
@@ -71,7 +67,7 @@ protected:
         for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);
     }
 
-    TemplateLibrary templates{kAssets / "templates", kAssets / "data"};
+    TemplateLibrary templates{kLevelAssets / "templates", kLevelAssets / "data"};
     std::unique_ptr<Engine> engine;
     std::vector<Room*> rooms;
 };
@@ -190,10 +186,10 @@ TEST_P(LevelRoomsTest, WithItsDoorsOpenTheTankCanDriveFromTheStartToEveryRoomEne
 
 TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
     std::set<std::string> shapes, kinds;
-    for (const std::string& level : CampaignLevels()) {
+    for (const std::string& level : testing::CampaignLevels()) {
         // The levels are level files: read the scene each one builds.
         std::optional<Result<SceneSources::Document>> built =
-            SceneSources::Read(kAssets / "scenes" / (level + ".json"));
+            SceneSources::Read(kLevelAssets / "scenes" / (level + ".json"));
         ASSERT_TRUE(built && *built) << level;
         const nlohmann::json& scene = (*built)->Data;
         for (const auto& object : scene["objects"])
@@ -210,7 +206,7 @@ TEST(ShippedLevelsTest, TheLevelsUseEveryZoneShapeAndEveryKindOfEnemy) {
         EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, LevelRoomsTest, ::testing::ValuesIn(CampaignLevels()));
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelRoomsTest, ::testing::ValuesIn(testing::CampaignLevels()));
 
 }  // namespace
 }  // namespace tank::game

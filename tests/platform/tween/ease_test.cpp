@@ -8,7 +8,7 @@
 namespace tank {
 namespace {
 
-constexpr float kTolerance = 1e-6f;
+constexpr float kEaseTolerance = 1e-6f;
 
 std::vector<EaseType> AllEases() {
     std::vector<EaseType> eases;
@@ -60,9 +60,9 @@ const EaseCase kEaseCases[] = {
 TEST(Ease, EveryEaseMatchesThePennerEquationsAtQuarterSteps) {
     for (const EaseCase& c : kEaseCases) {
         SCOPED_TRACE(std::string(EaseName(c.Ease)));
-        EXPECT_NEAR(Evaluate(c.Ease, 0.25f), c.At25, kTolerance);
-        EXPECT_NEAR(Evaluate(c.Ease, 0.5f), c.At50, kTolerance);
-        EXPECT_NEAR(Evaluate(c.Ease, 0.75f), c.At75, kTolerance);
+        EXPECT_NEAR(Evaluate(c.Ease, 0.25f), c.At25, kEaseTolerance);
+        EXPECT_NEAR(Evaluate(c.Ease, 0.5f), c.At50, kEaseTolerance);
+        EXPECT_NEAR(Evaluate(c.Ease, 0.75f), c.At75, kEaseTolerance);
     }
 }
 
@@ -73,7 +73,7 @@ TEST(Ease, OutBounceFollowsEachOfItsFourBounces) {
         double Expected;
     };
     const Case cases[] = {{0.2f, 0.3025}, {0.6f, 0.7725}, {0.88f, 0.9664}, {0.98f, 0.989275}};
-    for (const Case& c : cases) EXPECT_NEAR(Evaluate(EaseType::OutBounce, c.T), c.Expected, kTolerance) << c.T;
+    for (const Case& c : cases) EXPECT_NEAR(Evaluate(EaseType::OutBounce, c.T), c.Expected, kEaseTolerance) << c.T;
 }
 
 TEST(Ease, EveryEaseStartsAtExactlyZeroAndEndsAtExactlyOneAndClampsOutsideTheRange) {
@@ -107,8 +107,9 @@ TEST(Ease, OutMirrorsInAndInOutIsSymmetricAboutTheMidpointAcrossTheWholeRange) {
         SCOPED_TRACE(std::string(EaseName(family.In)));
         for (int i = 1; i < 64; ++i) {
             const float t = static_cast<float>(i) / 64.0f;
-            EXPECT_NEAR(Evaluate(family.Out, t), 1.0f - Evaluate(family.In, 1.0f - t), kTolerance) << "t=" << t;
-            EXPECT_NEAR(Evaluate(family.InOut, t), 1.0f - Evaluate(family.InOut, 1.0f - t), kTolerance) << "t=" << t;
+            EXPECT_NEAR(Evaluate(family.Out, t), 1.0f - Evaluate(family.In, 1.0f - t), kEaseTolerance) << "t=" << t;
+            EXPECT_NEAR(Evaluate(family.InOut, t), 1.0f - Evaluate(family.InOut, 1.0f - t), kEaseTolerance)
+                << "t=" << t;
         }
     }
 }

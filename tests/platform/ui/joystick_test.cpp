@@ -14,7 +14,7 @@
 namespace tank::testing {
 namespace {
 
-void ExpectNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
+void ExpectDirectionNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
 }
@@ -58,15 +58,15 @@ TEST_F(JoystickTest, APointerDragGivesTheOffsetOverTheRadiusAndReleaseKeepsTheLa
         MouseTo(frame + 1, row.DragTo);
         MouseButton(frame + 2, false);
         RunFrames(2);
-        ExpectNear(Stick->Direction(), row.Expected, row.Name);
+        ExpectDirectionNear(Stick->Direction(), row.Expected, row.Name);
         EXPECT_TRUE(Stick->IsDragged()) << row.Name;
-        ExpectNear(Knob->AnchoredPosition(), row.Expected * 100.0f, row.Name);
+        ExpectDirectionNear(Knob->AnchoredPosition(), row.Expected * 100.0f, row.Name);
         RunFrames(1);
-        ExpectNear(Stick->Direction(), {0, 0}, row.Name);
-        ExpectNear(Stick->LastDirection(), row.Expected, row.Name);
+        ExpectDirectionNear(Stick->Direction(), {0, 0}, row.Name);
+        ExpectDirectionNear(Stick->LastDirection(), row.Expected, row.Name);
         ASSERT_EQ(Releases.size(), 1u) << row.Name;
-        ExpectNear(Releases[0], row.Expected, row.Name);
-        ExpectNear(Knob->AnchoredPosition(), {0, 0}, row.Name);
+        ExpectDirectionNear(Releases[0], row.Expected, row.Name);
+        ExpectDirectionNear(Knob->AnchoredPosition(), {0, 0}, row.Name);
     }
 }
 
@@ -91,16 +91,16 @@ TEST_F(JoystickTest, KeysGiveFullDeflectionAndTheGamepadStickItsOwnLength) {
         const int64_t frame = NextFrame();
         for (const InputEvent& event : row.Down) Script.At(frame, event);
         RunFrames(1);
-        ExpectNear(Stick->Direction(), row.Expected, row.Name);
+        ExpectDirectionNear(Stick->Direction(), row.Expected, row.Name);
         EXPECT_NEAR(glm::length(Stick->Direction()), glm::length(row.Expected), 1e-4f) << row.Name;
         // Let go of everything.
         for (Key key : {Key::W, Key::A, Key::S, Key::D, Key::Left}) Script.At(frame + 1, KeyEvent(key, false));
         Script.At(frame + 1, VectorEvent(InputEvent::Type::Stick, {0, 0}));
         RunFrames(1);
-        ExpectNear(Stick->Direction(), {0, 0}, row.Name);
+        ExpectDirectionNear(Stick->Direction(), {0, 0}, row.Name);
         const bool held = row.Expected != glm::vec2(0.0f);
         EXPECT_EQ(Releases.size(), held ? 1u : 0u) << row.Name;
-        if (held) ExpectNear(Stick->LastDirection(), row.Expected, row.Name);
+        if (held) ExpectDirectionNear(Stick->LastDirection(), row.Expected, row.Name);
     }
 }
 
@@ -112,9 +112,9 @@ TEST_F(JoystickTest, ADragOutranksTheKeysWhileItLasts) {
     MouseTo(frame + 1, {300, 200});
     MouseButton(frame + 2, false);
     RunFrames(2);
-    ExpectNear(Stick->Direction(), {1, 0}, "dragging");
+    ExpectDirectionNear(Stick->Direction(), {1, 0}, "dragging");
     RunFrames(1);
-    ExpectNear(Stick->Direction(), {0, 1}, "the key again once the drag ends");
+    ExpectDirectionNear(Stick->Direction(), {0, 1}, "the key again once the drag ends");
     EXPECT_TRUE(Releases.empty()) << "never let go";
 }
 

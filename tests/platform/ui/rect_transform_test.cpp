@@ -12,7 +12,7 @@
 namespace tank::testing {
 namespace {
 
-void ExpectNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
+void ExpectPointNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
 }
@@ -40,11 +40,11 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionPlaceTheRectangleInItsParen
         rect.SetAnchors(row.AnchorMin, row.AnchorMax);
         rect.SetPivot(row.Pivot);
         const ui::UiRect world = rect.WorldRect();
-        ExpectNear(world.Min, row.Min, row.Name);
-        ExpectNear(world.Max, row.Max, row.Name);
-        ExpectNear(rect.WorldCenter(), (row.Min + row.Max) * 0.5f, row.Name);
+        ExpectPointNear(world.Min, row.Min, row.Name);
+        ExpectPointNear(world.Max, row.Max, row.Name);
+        ExpectPointNear(rect.WorldCenter(), (row.Min + row.Max) * 0.5f, row.Name);
         // The own rectangle is relative to the pivot.
-        ExpectNear(rect.Rect().Min, -(row.Max - row.Min) * row.Pivot, row.Name);
+        ExpectPointNear(rect.Rect().Min, -(row.Max - row.Min) * row.Pivot, row.Name);
     }
 }
 
@@ -57,8 +57,8 @@ TEST_F(RectTransformTest, ChildrenLayOutInTheirParentAndPassThroughObjectsWithou
     GameObject& child = MakeUi("Child", group, {0, 0}, {0, 0});
     child.GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 0}, {1, 1});
     const ui::UiRect world = child.GetComponent<ui::RectTransform>()->WorldRect();
-    ExpectNear(world.Min, {300, 100}, "min");
-    ExpectNear(world.Max, {500, 300}, "max");
+    ExpectPointNear(world.Min, {300, 100}, "min");
+    ExpectPointNear(world.Max, {500, 300}, "max");
 }
 
 TEST_F(RectTransformTest, TheTransformMovesScalesAndTurnsAboutThePivotAndCarriesDownToChildren) {
@@ -67,18 +67,19 @@ TEST_F(RectTransformTest, TheTransformMovesScalesAndTurnsAboutThePivotAndCarries
     GameObject& badge = MakeUi("Badge", panel, {10, 10}, {50, 0});
     panel.GetTransform().SetLocalScale({2, 2, 1});
     panel.GetTransform().SetLocalPosition({30, 0, 0});
-    ExpectNear(panel.GetComponent<ui::RectTransform>()->WorldRect().Min, {470, 260}, "scaled panel");
-    ExpectNear(badge.GetComponent<ui::RectTransform>()->WorldCenter(), {670 + 100, 360}, "badge follows the scale");
+    ExpectPointNear(panel.GetComponent<ui::RectTransform>()->WorldRect().Min, {470, 260}, "scaled panel");
+    ExpectPointNear(badge.GetComponent<ui::RectTransform>()->WorldCenter(), {670 + 100, 360},
+                    "badge follows the scale");
 
     panel.GetTransform().SetLocalScale({1, 1, 1});
     panel.GetTransform().SetLocalPosition({0, 0, 0});
     panel.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     const auto corners = panel.GetComponent<ui::RectTransform>()->WorldCorners();
     // A quarter turn: the old bottom left (-100, -50) from the pivot goes to (50, -100).
-    ExpectNear(corners[0], {690, 260}, "bottom left");
-    ExpectNear(corners[1], {590, 260}, "top left");
-    ExpectNear(corners[2], {590, 460}, "top right");
-    ExpectNear(corners[3], {690, 460}, "bottom right");
+    ExpectPointNear(corners[0], {690, 260}, "bottom left");
+    ExpectPointNear(corners[1], {590, 260}, "top left");
+    ExpectPointNear(corners[2], {590, 460}, "top right");
+    ExpectPointNear(corners[3], {690, 460}, "bottom right");
     ui::RectTransform& rect = *panel.GetComponent<ui::RectTransform>();
     EXPECT_TRUE(rect.ContainsScreenPoint({640, 440}));
     EXPECT_FALSE(rect.ContainsScreenPoint({720, 360}));  // inside the unturned rectangle only
@@ -89,10 +90,10 @@ TEST_F(RectTransformTest, CornersRunBottomLeftTopLeftTopRightBottomRightAndEdges
     ui::RectTransform& rect = *MakeUi("Box", canvas, {100, 50}, {0, 0}, {0, 0}).GetComponent<ui::RectTransform>();
     rect.SetPivot({0, 0});
     const auto corners = rect.WorldCorners();
-    ExpectNear(corners[0], {0, 0}, "bottom left");
-    ExpectNear(corners[1], {0, 50}, "top left");
-    ExpectNear(corners[2], {100, 50}, "top right");
-    ExpectNear(corners[3], {100, 0}, "bottom right");
+    ExpectPointNear(corners[0], {0, 0}, "bottom left");
+    ExpectPointNear(corners[1], {0, 50}, "top left");
+    ExpectPointNear(corners[2], {100, 50}, "top right");
+    ExpectPointNear(corners[3], {100, 0}, "bottom right");
     struct Row {
         glm::vec2 Point;
         bool Inside;
@@ -127,12 +128,12 @@ TEST_F(RectTransformTest, ACanvasMatchingHeightKeepsItsReferenceHeightAndAnchors
     ui::Canvas& canvas = *canvasObject.GetComponent<ui::Canvas>();
     canvas.SetReferenceResolution({1080, 1920});
     canvas.SetMatchWidthOrHeight(1.0f);
-    ExpectNear(canvas.Size(), {1280.0f / 0.375f, 1920}, "canvas units");
+    ExpectPointNear(canvas.Size(), {1280.0f / 0.375f, 1920}, "canvas units");
     ui::RectTransform& corner =
         *MakeUi("Corner", canvasObject, {200, 200}, {0, 0}, {1, 1}).GetComponent<ui::RectTransform>();
     corner.SetPivot({1, 1});
-    ExpectNear(corner.WorldRect().Min, {1280 - 75, 720 - 75}, "min");
-    ExpectNear(corner.WorldRect().Max, {1280, 720}, "max");
+    ExpectPointNear(corner.WorldRect().Min, {1280 - 75, 720 - 75}, "min");
+    ExpectPointNear(corner.WorldRect().Max, {1280, 720}, "max");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ private:
     OverlayDrawList _list;
 };
 
-void ExpectNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
+void ExpectPixelNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-2f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-2f) << what;
 }
@@ -106,7 +106,7 @@ TEST_F(WorldCanvasTest, AHitPointBarFromSceneDataLaysOutInCanvasUnitsAndProjects
         const glm::vec2 expected[] = {Projected(bar, part.Min), Projected(bar, {part.Min.x, part.Max.y}),
                                       Projected(bar, part.Max), Projected(bar, {part.Max.x, part.Min.y})};
         for (size_t i = 0; i < 4; ++i)
-            ExpectNear(corners[i], expected[i], std::string(part.Name) + " corner " + std::to_string(i));
+            ExpectPixelNear(corners[i], expected[i], std::string(part.Name) + " corner " + std::to_string(i));
         EXPECT_EQ(list.Vertices[part.FirstVertex].Color, part.Color) << part.Name;
     }
 }
