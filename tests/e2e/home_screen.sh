@@ -15,12 +15,15 @@ mkdir -p "$work"
 data=$work/data
 
 fail() { echo "home_screen: $*"; cat "$work/log.txt"; exit 1; }
+# Every run starts its calendar at noon on 2027-01-05 in universal time, so that a run around midnight counts the
+# same day as the checks below.
+start_time=1799150400
 # run TIMELINE FRAMES: headless over the data folder; the dump is $work/ui.json
 run() {
   local input=()
   [[ $1 == - ]] || input=(--input "$here/$1")
-  "$game" --headless --scene tankHome --seed 3 --data-dir "$data" "${input[@]}" --frames "$2" --dump-ui "$work/ui.json" \
-    >"$work/log.txt" 2>&1 || fail "$1 to frame $2 failed"
+  TZ=UTC "$game" --headless --scene tankHome --seed 3 --data-dir "$data" "${input[@]}" --frames "$2" \
+    --start-time "$start_time" --dump-ui "$work/ui.json" >"$work/log.txt" 2>&1 || fail "$1 to frame $2 failed"
   ! grep -q '^\[E\]' "$work/log.txt" || fail "$1 to frame $2 logged errors"
 }
 expect() { python3 "$here/expect_ui.py" "$work/ui.json" "$@" || fail "$scenario: the screen"; }
@@ -51,7 +54,7 @@ case $3 in
     expect "StartCanvas/CoinBar/Count=10" AdMore/签到/Card/主签到/Day1/ylq -AdMore/签到/Card/主签到/Day1/guang
     stored Coin 10
     stored WEEK 1
-    stored DAY "$(date +%-d)"
+    stored DAY 5
     ;;
   colour)
     level1_shot "$work/before.png"
