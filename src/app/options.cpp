@@ -41,6 +41,9 @@ CLI::Validator PositiveSeconds() {
         "");
 }
 
+/// 2200-01-01 00:00 UTC: well inside what the system clock's nanoseconds can count.
+constexpr int64_t kLatestStartTime = 7258118400;
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
@@ -75,6 +78,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             ->check(CLI::ExistingFile);
     cli.add_option("--dump-ui", options.DumpUi, "Write what the screen's UI shows to this JSON file when the run ends");
     cli.add_flag("--cheats", options.Cheats, "Offer the in-game cheats panel");
+    cli.add_option(
+           "--start-time", options.StartTime,
+           "Start the calendar clock (sign-in days, stamina) at this Unix time in seconds; it runs on from there")
+        ->check(WholeNumber<int64_t>(0, " of seconds"))
+        ->check(CLI::Range(int64_t{0}, kLatestStartTime));
     cli.add_option("--area-origin", options.AreaOrigin, "Origin (https://host[:port]) of the address service");
     cli.add_option("--area-ca-file", options.AreaCaFile, "PEM file of authorities to trust for the address service")
         ->check(CLI::ExistingFile);
@@ -110,7 +118,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->excludes("--seed")
         ->excludes("--level")
         ->excludes("--cheats")
-        ->excludes("--autoplay");
+        ->excludes("--autoplay")
+        ->excludes("--start-time");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

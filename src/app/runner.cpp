@@ -20,6 +20,7 @@
 #include "game/autoplay/auto_player.h"
 #include "game/flow/levels_list.h"
 #include "game/ui/cheats_ui.h"
+#include "game/util/game_clock.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -224,6 +225,8 @@ int Run(const Options& given) {
     if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);
     game::CheatsUi::AllowInThisRun(options.Cheats);
     game::AreaAdMgr::SetAddressService({options.AreaOrigin, options.AreaCaFile});
+    if (options.StartTime)
+        game::GameClock::StartAt(game::GameClock::TimePoint(std::chrono::seconds(*options.StartTime)));
     StartScene start(options);
     if (!start.Load(engine)) return 1;
     std::optional<ReplayVerifier> verifier;

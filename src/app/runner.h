@@ -28,6 +28,8 @@ struct Options {
     std::filesystem::path DumpUi;
     /// The in-game cheats panel is offered.
     bool Cheats = false;
+    /// Unix time in seconds the game's calendar clock (sign-in days, stamina) starts at; it runs on from there.
+    std::optional<int64_t> StartTime;
     /// The address service's origin ("https://host[:port]") and a PEM file of authorities to trust for it.
     std::string AreaOrigin;
     std::string AreaCaFile;

@@ -48,6 +48,9 @@ TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
         {{"--window-size", "640x-480"}, "got 640x-480"},
         {{"--window-size", "640x480x2"}, "got 640x480x2"},
         {{"--window-size", "640X480"}, "got 640X480"},
+        {{"--start-time", "-1"}, "--start-time: expected a whole number of seconds from 0"},
+        // Past what the system clock can count in nanoseconds.
+        {{"--start-time", "9999999999"}, "--start-time: Value 9999999999 not in range 0 to 7258118400"},
     };
     for (const Case& c : cases) {
         const Parsed parsed = Parse(c.Args);
@@ -70,6 +73,9 @@ TEST(OptionsTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
     const Parsed window = Parse({"--window-size", "64x16384"});
     ASSERT_FALSE(window.Exit) << window.Errors;
     EXPECT_EQ(window.Values.WindowSize, glm::ivec2(64, 16384));
+    const Parsed start = Parse({"--start-time", "7258118400"});
+    ASSERT_FALSE(start.Exit) << start.Errors;
+    EXPECT_EQ(start.Values.StartTime, int64_t{7258118400});
 }
 
 TEST(OptionsTest, TheUiDumpAndTheCheatsAreOptionsOfTheirOwnAndAWindowSizeNeedsAWindow) {
@@ -91,13 +97,10 @@ TEST(OptionsTest, AReplayDecidesTheRunItPlaysSoWhatWouldChangeTheRunIsRefused) {
     const std::string replay = std::string(::testing::TempDir()) + "options_test_replay.json";
     { std::ofstream(replay) << "{}"; }
     const std::vector<std::string> clashes[] = {
-        {"--replay", replay, "--seed", "3"},
-        {"--replay", replay, "--level", "2"},
-        {"--replay", replay, "--input", replay},
-        {"--replay", replay, "--autoplay"},
-        {"--replay", replay, "--record", "r"},
-        {"--replay", replay, "--frames", "5"},
-        {"--until-won"},
+        {"--replay", replay, "--seed", "3"},       {"--replay", replay, "--level", "2"},
+        {"--replay", replay, "--input", replay},   {"--replay", replay, "--autoplay"},
+        {"--replay", replay, "--record", "r"},     {"--replay", replay, "--frames", "5"},
+        {"--replay", replay, "--start-time", "0"}, {"--until-won"},
         {"--check-levels", "--autoplay"},
     };
     for (const auto& args : clashes) {

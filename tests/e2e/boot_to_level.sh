@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Boots the game headless on the home screen, closes the sign-in, presses start, taps the first level on the
-# level-select screen and checks what reached the disk.
+# Boots the game headless on the home screen, agrees to the privacy policy on the splash, closes the sign-in,
+# presses start, taps the first level on the level-select screen and checks what reached the disk.
 set -euo pipefail
 game=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
-"$game" --headless --scene tankHome --frames 190 --seed 3 --data-dir "$work/data" --input "$here/home_to_level1.json" >"$work/log.txt" 2>&1
+"$game" --headless --scene tankHome --frames 390 --seed 3 --data-dir "$work/data" --input "$here/home_to_level1.json" >"$work/log.txt" 2>&1
 
 fail() { echo "boot_to_level: $*"; cat "$work/log.txt"; exit 1; }
 grep -q "Level select: highest level reached 0" "$work/log.txt" || fail "level select did not start"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The home screen from a player's side, from --dump-ui and the preference store on disk, over one data folder that
 # the scenarios after the first keep using. Usage: home_screen.sh GAME WORK SCENARIO, with SCENARIO one of
-#   first:  a first start: no coins, the default colour, the sign-in open on day 1, full stamina.
+#   first:  a first start: the splash, no coins, the default colour, the sign-in open on day 1, full stamina.
 #   signin: day 1 claimed double: 10 coins.
 #   colour: a colour bought with exactly 100 coins: none left, in use, and on the tank in level 1.
 #   wheel:  a spin and its claim: the prize is paid once.
@@ -15,12 +15,15 @@ mkdir -p "$work"
 data=$work/data
 
 fail() { echo "home_screen: $*"; cat "$work/log.txt"; exit 1; }
+# Every run starts its calendar at noon on 2027-01-05 in universal time, so that a run around midnight counts the
+# same day as the checks below.
+start_time=1799150400
 # run TIMELINE FRAMES: headless over the data folder; the dump is $work/ui.json
 run() {
   local input=()
   [[ $1 == - ]] || input=(--input "$here/$1")
-  "$game" --headless --scene tankHome --seed 3 --data-dir "$data" "${input[@]}" --frames "$2" --dump-ui "$work/ui.json" \
-    >"$work/log.txt" 2>&1 || fail "$1 to frame $2 failed"
+  TZ=UTC "$game" --headless --scene tankHome --seed 3 --data-dir "$data" "${input[@]}" --frames "$2" \
+    --start-time "$start_time" --dump-ui "$work/ui.json" >"$work/log.txt" 2>&1 || fail "$1 to frame $2 failed"
   ! grep -q '^\[E\]' "$work/log.txt" || fail "$1 to frame $2 logged errors"
 }
 expect() { python3 "$here/expect_ui.py" "$work/ui.json" "$@" || fail "$scenario: the screen"; }
@@ -37,6 +40,7 @@ slot() { echo "StartCanvas/ShopPanel/Card/Slots/Slot$1/Button/$2"; }
 
 run - 30
 scenario=first
+expect "Splansh2024/Title=坦克冲关" -Splansh2024/policy/Card/Agree
 expect "StartCanvas/CoinBar/Count=0" AdMore/签到 AdMore/签到/Card/主签到/Day1/guang -AdMore/签到/Card/主签到/Day2/guang \
   -AdMore/签到/Card/主签到/Day1/ylq "AdMore/主页/体力/Value=10"
 stored TiLi 10
@@ -46,17 +50,17 @@ stored Coin ""
 
 case $3 in
   signin)
-    run claim_day1_double.json 90
+    run claim_day1_double.json 290
     expect "StartCanvas/CoinBar/Count=10" AdMore/签到/Card/主签到/Day1/ylq -AdMore/签到/Card/主签到/Day1/guang
     stored Coin 10
     stored WEEK 1
-    stored DAY "$(date +%-d)"
+    stored DAY 5
     ;;
   colour)
     level1_shot "$work/before.png"
     [[ $(magenta "$work/before.png") == 0.00000 ]] || fail "level 1 shows the colour before it was bought"
     set_pref Coin 100
-    run buy_colour7.json 110
+    run buy_colour7.json 310
     expect "$(slot 7 State)=使用中" "$(slot 0 State)=已拥有" -"$(slot 7 Price)" "StartCanvas/CoinBar/Count=0"
     stored Coin 0
     stored curColor 7
@@ -66,7 +70,7 @@ case $3 in
       || fail "the bought colour is not on the tank in level 1"
     ;;
   wheel)
-    run spin_and_claim.json 760
+    run spin_and_claim.json 960
     prize=$(sed -n 's/.*\] \([0-9]*\)抽奖金币，目标值.*/\1/p' "$work/log.txt")
     [[ $(wc -l <<<"$prize") == 1 && -n $prize ]] || fail "not one spin logged: '$prize'"
     expect AdMore/抽奖/领取成功 "AdMore/抽奖/Card/Balance/Value=$prize" "StartCanvas/CoinBar/Count=$prize"

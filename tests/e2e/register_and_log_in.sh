@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The account screen headless with scripted input: on a fresh data folder, register "tanker1"/"secret1", log in,
-# and go on to level 1; a second run logs in with the same account; a wrong password is told.
+# agree to the privacy policy on the home screen's splash and go on to level 1; a second run logs in with the same
+# account and finds the splash with its policy; a wrong password is told.
 #   register_and_log_in.sh GAME WORK_DIR
 set -euo pipefail
 game=$1
@@ -23,8 +24,10 @@ run() {
 log_in() {
   echo tap:Login/登录板/账号框 type:tanker1 tap:Login/登录板/密码框 "type:$1" tap:Login/登录板/登录按钮 wait:3000
 }
-# After the login comes the home screen: close the sign-in, start, pick level 1.
-tap_level1="tap:AdMore/签到/Card/Close tap:StartCanvas/Menu/StartBtn tap:LevelSelect/Panel/Grid/Level"
+# After the login comes the home screen under its splash, whose privacy policy is up by the time the password has
+# been checked: agree, close the sign-in, start, pick level 1.
+policy=Splansh2024/policy/Card
+tap_level1="tap:$policy/Agree tap:AdMore/签到/Card/Close tap:StartCanvas/Menu/StartBtn tap:LevelSelect/Panel/Grid/Level"
 
 # shellcheck disable=SC2046
 timeline tap:Login/登录板/注册按钮 \
@@ -40,6 +43,9 @@ level_count=$(od -An -t d4 -j 8 -N 4 "$data/save.bin" | tr -d ' ')
 timeline $(log_in secret1)
 run 3600
 python3 "$here/expect_ui.py" "$work/ui.json" "StartCanvas/Menu/StartBtn" -Login/登录板 || fail "the second run did not log in"
+python3 "$here/expect_ui.py" "$work/ui.json" "Splansh2024/Title=坦克冲关" "$policy/Title=用户协议与隐私政策" \
+  "$policy/Agree/Label=同意" || fail "no splash and privacy policy after the login"
+grep -q "No address service is set" "$work/log.txt" || fail "the splash did not ask for the city"
 
 # shellcheck disable=SC2046
 timeline $(log_in secret2)

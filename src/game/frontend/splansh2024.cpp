@@ -4,6 +4,7 @@
 #include "platform/data/component_registration.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/view.h"
 
 namespace tank::game {
 
@@ -20,7 +21,11 @@ void Splansh2024::Start() {
 }
 
 void Splansh2024::policyShow() {
-    if (Transform* policy = GetTransform().Find("policy")) policy->GetGameObject().SetActive(true);
+    Transform* policy = GetTransform().Find("policy");
+    if (!policy) return;
+    // A panel that is a view opens with its own animation; anything else is simply switched on.
+    if (auto* view = policy->GetGameObject().GetComponent<ui::View>()) view->Show();
+    else policy->GetGameObject().SetActive(true);
 }
 
 void Splansh2024::Describe(TypeBuilder<Splansh2024>& type) { type.Method("policyShow", &Splansh2024::policyShow); }

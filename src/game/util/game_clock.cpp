@@ -14,7 +14,7 @@ std::tm LocalTime(GameClock::TimePoint moment) {
 
 }  // namespace
 
-GameClock::TimePoint GameClock::Now() { return _held ? *_held : std::chrono::system_clock::now(); }
+GameClock::TimePoint GameClock::Now() { return _held ? *_held : std::chrono::system_clock::now() + _offset; }
 
 int64_t GameClock::LocalMilliseconds() {
     const TimePoint now = Now();
@@ -24,12 +24,20 @@ int64_t GameClock::LocalMilliseconds() {
 
 int GameClock::DayOfMonth() { return LocalTime(Now()).tm_mday; }
 
+void GameClock::StartAt(TimePoint moment) {
+    _held.reset();
+    _offset = moment - std::chrono::system_clock::now();
+}
+
 void GameClock::Set(TimePoint moment) { _held = moment; }
 
 void GameClock::Advance(std::chrono::milliseconds by) {
     if (_held) *_held += by;
 }
 
-void GameClock::Release() { _held.reset(); }
+void GameClock::Release() {
+    _held.reset();
+    _offset = {};
+}
 
 }  // namespace tank::game

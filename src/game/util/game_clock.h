@@ -1,6 +1,7 @@
 #pragma once
-// The game's one clock of dates and times: the system clock, or a moment that tests set and move on. Whatever
-// counts days or stamina asks it, never the system clock, so that a test can play a new day in a line.
+// The game's one clock of dates and times: the system clock, the system clock started at another moment (a run
+// told which day it is), or a moment that tests set and move on. Whatever counts days or stamina asks it, never the
+// system clock, so that a test can play a new day in a line.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -18,15 +19,20 @@ public:
     /// Today's day of the month on the local clock, 1..31.
     static int DayOfMonth();
 
+    /// From now on the clock reads `moment` plus the time the system clock has run since: days and stamina go on
+    /// as usual, from another starting point.
+    static void StartAt(TimePoint moment);
     /// Holds the clock at `moment` until Release.
     static void Set(TimePoint moment);
     /// Moves a held clock on (the system clock cannot be moved: nothing happens then).
     static void Advance(std::chrono::milliseconds by);
-    /// Back to the system clock.
+    /// Back to the system clock as it is.
     static void Release();
 
 private:
     static inline std::optional<TimePoint> _held;
+    /// Added to the system clock when not held.
+    static inline std::chrono::system_clock::duration _offset{};
 };
 
 }  // namespace tank::game

@@ -1,6 +1,6 @@
 #pragma once
-// The shipped home scene over a fresh data folder, with a recording host and the game clock held at noon on the
-// 5th of a month (the same day of the month in every time zone from -11 to +11 hours).
+// The shipped home scene over a fresh data folder, with this run's splash already seen, a recording host and the
+// game clock held at noon on the 5th of a month (the same day of the month in every time zone from -11 to +11 hours).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/flow/game_scene_fixture.h"
+#include "game/frontend/splansh2024.h"
 #include "game/home/ad_more.h"
 #include "game/home/start_canvas.h"
 #include "game/util/game_clock.h"
@@ -31,6 +32,8 @@ protected:
         GameSceneTest::SetUp();
         game::GameClock::Set(Noon5th());
         game::AdMore::onceGame = true;
+        // As if this run's splash had been agreed to already: the home screen's own tests see the screen uncovered.
+        game::Splansh2024::isNoFirst = true;
         auto recording = std::make_unique<RecordingHost>();
         host = recording.get();
         HostBridge::SetHost(std::move(recording));

@@ -125,6 +125,7 @@ TEST_F(StartCanvasTest, CoinsGrantedBehindTheScreensBackAreNeitherLostNorShownSt
 
 TEST_F(StartCanvasTest, TheAdvertPaysFiftyOnceWhenWatchedToTheEndAndNothingWhenClosedEarly) {
     OpenHome();
+    host->Calls.clear();  // the splash's name label has asked the host for the game's name
     Press("StartCanvas/Menu/BtnBuy");
     EXPECT_EQ(host->Methods(), (std::vector<std::string>{"ShowAD_JL"}));
     RunFrames(200);  // closed early: the host never reports a reward

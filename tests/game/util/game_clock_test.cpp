@@ -1,4 +1,5 @@
-// The game clock: held by a test, it reads the set moment as local dates and milliseconds, and moves only when told.
+// The game clock: held by a test, it reads the set moment as local dates and milliseconds, and moves only when told;
+// started at another moment, it runs on from there with the system clock.
 #include "game/util/game_clock.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ TEST_F(GameClockTest, LocalMillisecondsAddTheLocalOffsetToTheUniversalTime) {
     std::tm local{};
     localtime_r(&seconds, &local);
     EXPECT_EQ(GameClock::LocalMilliseconds(), (seconds + local.tm_gmtoff) * 1000);
+}
+
+TEST_F(GameClockTest, StartedAtAMomentItRunsOnFromThereAndReleasedItIsTheSystemClockAgain) {
+    GameClock::StartAt(Noon());
+    EXPECT_EQ(GameClock::DayOfMonth(), 5);
+    const auto since = GameClock::Now() - Noon();
+    EXPECT_GE(since, std::chrono::seconds(0));
+    EXPECT_LT(since, std::chrono::seconds(5));
+    GameClock::Set(Noon() + hours(24));
+    EXPECT_EQ(GameClock::DayOfMonth(), 6) << "a test still holds it where it likes";
+    GameClock::Release();
+    EXPECT_LT(std::chrono::abs(GameClock::Now() - std::chrono::system_clock::now()), std::chrono::seconds(5));
 }
 
 TEST_F(GameClockTest, ReleasedItFollowsTheSystemClockAndIgnoresAdvances) {

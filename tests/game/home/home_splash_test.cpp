@@ -1,0 +1,71 @@
+// The splash on the shipped home screen, worked with the pointer as a player would: the first home screen of a run
+// is covered until the privacy policy, three seconds in, is agreed to; later ones in the same run open uncovered.
+#include <gtest/gtest.h>
+
+#include "game/area/area_ad_mgr.h"
+#include "game/frontend/splansh2024.h"
+#include "game/home/home_fixture.h"
+#include "platform/input/scripted_source.h"
+
+namespace tank::game {
+namespace {
+
+class HomeSplashTest : public testing::HomeSceneTest {
+protected:
+    void SetUp() override {
+        HomeSceneTest::SetUp();
+        Splansh2024::isNoFirst = false;
+    }
+    void TearDown() override {
+        AreaAdMgr::specialDayList = {};
+        HomeSceneTest::TearDown();
+    }
+    /// The pointer moves onto the element at `path`, presses and lets go; then the screen has a moment to react.
+    void Tap(std::string_view path) {
+        const std::optional<glm::vec2> at = ui::UiSystem::PointerPositionOf(path);
+        ASSERT_TRUE(at) << path;
+        Script.At(NextFrame(), testing::VectorEvent(InputEvent::Type::PointerMove, *at));
+        Script.At(NextFrame() + 1, testing::ButtonEvent(PointerButton::Left, true));
+        Script.At(NextFrame() + 2, testing::ButtonEvent(PointerButton::Left, false));
+        RunFrames(20);
+    }
+    static constexpr const char* kStart = "StartCanvas/Menu/StartBtn";
+    static constexpr const char* kPolicy = "Splansh2024/policy";
+};
+
+TEST_F(HomeSplashTest, TheFirstHomeScreenIsCoveredUntilThePolicyShownAfterThreeSecondsIsAgreedTo) {
+    OpenHome();
+    EXPECT_TRUE(Showing("Splansh2024"));
+    EXPECT_TRUE(AreaAdMgr::Ins().禁区判断);
+    EXPECT_TRUE(AreaAdMgr::Ins().gotSpecialDayInfo);
+    Tap(kStart);
+    EXPECT_EQ(OpenScenes(), (std::vector<std::string>{"tankHome"})) << "the splash takes the tap";
+    EXPECT_EQ(Stored("TiLi"), 10);
+    EXPECT_FALSE(Showing(kPolicy));
+
+    RunFrames(160);  // three seconds since the home screen opened
+    ASSERT_TRUE(Showing(kPolicy));
+    EXPECT_EQ(TextAt("Splansh2024/policy/Card/Agree/Label"), "同意");
+    Tap("Splansh2024/policy/Card/Agree");
+    EXPECT_FALSE(Showing("Splansh2024"));
+
+    Tap("AdMore/签到/Card/Close");
+    Tap(kStart);
+    EXPECT_EQ(OpenScenes().front(), "SampleScene");
+}
+
+TEST_F(HomeSplashTest, ALaterHomeScreenOfTheSameRunOpensWithoutTheSplash) {
+    OpenHome();
+    RunFrames(200);
+    Tap("Splansh2024/policy/Card/Agree");
+    OpenHome();
+    EXPECT_FALSE(Showing("Splansh2024"));
+    RunFrames(200);
+    EXPECT_FALSE(Showing(kPolicy));
+    Tap("AdMore/签到/Card/Close");
+    Tap(kStart);
+    EXPECT_EQ(OpenScenes().front(), "SampleScene");
+}
+
+}  // namespace
+}  // namespace tank::game
