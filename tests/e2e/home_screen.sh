@@ -40,7 +40,7 @@ slot() { echo "StartCanvas/ShopPanel/Card/Slots/Slot$1/Button/$2"; }
 
 run - 30
 scenario=first
-expect "Splansh2024/Title=坦克冲关" -Splansh2024/policy/Card/Agree
+expect "Splansh2024/GameName=坦克冲关" -Splansh2024/policy/Card/Agree
 expect "StartCanvas/CoinBar/Count=0" AdMore/签到 AdMore/签到/Card/主签到/Day1/guang -AdMore/签到/Card/主签到/Day2/guang \
   -AdMore/签到/Card/主签到/Day1/ylq "AdMore/主页/体力/Value=10"
 stored TiLi 10

@@ -43,7 +43,7 @@ level_count=$(od -An -t d4 -j 8 -N 4 "$data/save.bin" | tr -d ' ')
 timeline $(log_in secret1)
 run 3600
 python3 "$here/expect_ui.py" "$work/ui.json" "StartCanvas/Menu/StartBtn" -Login/登录板 || fail "the second run did not log in"
-python3 "$here/expect_ui.py" "$work/ui.json" "Splansh2024/Title=坦克冲关" "$policy/Title=用户协议与隐私政策" \
+python3 "$here/expect_ui.py" "$work/ui.json" "Splansh2024/GameName=坦克冲关" "$policy/Title=用户协议与隐私政策" \
   "$policy/Agree/Label=同意" || fail "no splash and privacy policy after the login"
 grep -q "No address service is set" "$work/log.txt" || fail "the splash did not ask for the city"
 

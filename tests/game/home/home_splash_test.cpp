@@ -5,6 +5,7 @@
 #include "game/area/area_ad_mgr.h"
 #include "game/frontend/splansh2024.h"
 #include "game/home/home_fixture.h"
+#include "game/host/host_panels.h"
 #include "platform/input/scripted_source.h"
 
 namespace tank::game {
@@ -65,6 +66,20 @@ TEST_F(HomeSplashTest, ALaterHomeScreenOfTheSameRunOpensWithoutTheSplash) {
     Tap("AdMore/签到/Card/Close");
     Tap(kStart);
     EXPECT_EQ(OpenScenes().front(), "SampleScene");
+}
+
+// The host answers a panel by the name it was given, and the first object of that name takes the answer.
+TEST_F(HomeSplashTest, EveryHostFilledPanelIsTheFirstObjectOfItsName) {
+    OpenHome();
+    RunFrames(200);
+    std::vector<HostPanel*> panels;
+    FindObjectsOfType(panels, true);
+    ASSERT_FALSE(panels.empty());
+    for (HostPanel* panel : panels) {
+        const GameObject& object = panel->GetGameObject();
+        EXPECT_EQ(FindByName(object.Name()), &object) << object.Name();
+    }
+    EXPECT_EQ(TextAt("Splansh2024/GameName"), "坦克冲关") << "the name the desktop host gives";
 }
 
 }  // namespace
