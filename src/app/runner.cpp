@@ -1,7 +1,9 @@
 #include "app/runner.h"
+#include "app/asset_folder.h"
 #include "app/check_levels/level_checker.h"
 #include "app/desktop_host.h"
 #include "app/game_version.h"
+#include "app/icon_render.h"
 #include "app/layer_files.h"
 #include "app/level_file_watcher.h"
 #include "app/replay/asset_hash.h"
@@ -122,6 +124,7 @@ int Run(const Options& given) {
         }
     }
 
+    Log::Info("Assets from {}", options.AssetsDir.string());
     if (Status folder = PersistentData::SetFolder(options.DataDir); !folder) {
         Log::Error("{}", folder.Message());
         return 1;
@@ -287,6 +290,23 @@ int Run(const Options& given) {
 int Main(int argc, char** argv) {
     Options options;
     if (std::optional<int> exit = ParseOptions(argc, argv, options)) return *exit;
+    if (options.AssetsDir.empty()) {
+        std::string looked;
+        for (const std::filesystem::path& folder : AssetFolderCandidates(RunningExecutable()))
+            looked += (looked.empty() ? "" : ", ") + folder.string();
+        Log::Error("Cannot find the game's assets (looked in {}); give the folder with --assets DIR", looked);
+        return 1;
+    }
+    if (options.IconSide) {
+        Log::Level level = Log::Level::Info;
+        Log::ParseLevel(options.LogLevel, level);
+        Log::SetLevel(level);
+        if (Status drawn = RenderIcon(options.AssetsDir, *options.IconSide, options.IconFile); !drawn) {
+            Log::Error("{}", drawn.Message());
+            return 1;
+        }
+        return 0;
+    }
     if (options.CheckLevels) return CheckLevels(options);
     return Run(options);
 }

@@ -48,6 +48,10 @@ TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
         {{"--window-size", "640x-480"}, "got 640x-480"},
         {{"--window-size", "640x480x2"}, "got 640x480x2"},
         {{"--window-size", "640X480"}, "got 640X480"},
+        {{"--log-level", "loud"}, "--log-level: expected info, warning, error or off, got loud"},
+        {{"--render-icon", "8", "icon.png"}, "--render-icon: expected a SIZE in pixels from 16 to 1024, got 8"},
+        {{"--render-icon", "1025", "icon.png"}, "--render-icon: expected a SIZE in pixels from 16 to 1024, got 1025"},
+        {{"--render-icon", "48px", "icon.png"}, "--render-icon: expected a SIZE in pixels from 16 to 1024, got 48px"},
     };
     for (const Case& c : cases) {
         const Parsed parsed = Parse(c.Args);
@@ -56,6 +60,17 @@ TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
         EXPECT_NE(parsed.Errors.find(c.Message), std::string::npos) << parsed.Errors;
         EXPECT_LT(parsed.Errors.size(), 200u) << parsed.Errors;
     }
+}
+
+TEST(OptionsTest, VersionPrintsTheProjectVersionAndStops) {
+    ::testing::internal::CaptureStdout();
+    const Parsed parsed = Parse({"--version"});
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(parsed.Exit);
+    EXPECT_EQ(*parsed.Exit, 0);
+    // "tankgame 0.1.0", and the git description in brackets when built from a checkout.
+    EXPECT_EQ(printed.rfind(std::string("tankgame ") + TANK_VERSION, 0), 0u) << printed;
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
 }
 
 TEST(OptionsTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
