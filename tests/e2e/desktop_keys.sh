@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop's own keys and memory, in a window on SDL's offscreen driver:
 #  - F12 saves a PNG of the window in $XDG_PICTURES_DIR and a notice at the top says where; it goes after 3 s;
-#  - F1 shows the controls and F1 again, or a typed "?", hides them;
+#  - F1 shows the controls and F1 again hides them, as a typed "?" does, but not one typed into a text field;
 #  - a player's run (no --frames) keeps the window's size in $XDG_CONFIG_HOME/tankgame/settings.json, with the keys
 #    it does not know, and a broken settings file is ignored with a warning, never a crash.
 set -uo pipefail
@@ -47,6 +47,13 @@ python3 "$here/expect_ui.py" "$work/later.json" -ScreenshotNotice/Notice "Contro
   fail "the notice stayed, or \"?\" did not open the controls"
 shots=("$work"/pictures/tankgame-*.png)
 [[ ${#shots[@]} == 2 ]] || fail "the second screenshot took the first one's name"
+
+# A "?" typed into a text field is the field's.
+python3 "$here/account_timeline.py" 130 40 tap:Login/登录板/账号框 "type:ab?c" >"$work/typing.json"
+"$game" --headless --seed 3 --data-dir "$work/typing" --input "$work/typing.json" --frames 260 \
+  --dump-ui "$work/typing-ui.json" >"$work/log.txt" 2>&1 || fail "the typing run failed"
+python3 "$here/expect_ui.py" "$work/typing-ui.json" "Login/登录板/账号框/Text=ab?c" -ControlsHelp/Panel ||
+  fail "a \"?\" typed into a field opened the controls"
 
 # A player's run: started without a length, ended as the desktop ends it (SIGTERM), it keeps the window's size.
 play() {
