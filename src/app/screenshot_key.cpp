@@ -18,9 +18,13 @@
 namespace tank::app {
 namespace {
 
-void SetText(GameObject& root, const char* path, const std::string& text) {
-    if (Transform* found = root.GetTransform().Find(path))
-        if (auto* label = found->GetGameObject().GetComponent<ui::Text>()) label->SetText(text);
+// The look's positive and negative colours, for a shot saved and a shot that failed.
+constexpr Color kSaved{0x4C / 255.0f, 0xC3 / 255.0f, 0x8A / 255.0f, 1.0f};
+constexpr Color kFailed{0xE5 / 255.0f, 0x53 / 255.0f, 0x4B / 255.0f, 1.0f};
+
+ui::Text* Label(GameObject& root, const char* path) {
+    Transform* found = root.GetTransform().Find(path);
+    return found ? found->GetGameObject().GetComponent<ui::Text>() : nullptr;
 }
 
 }  // namespace
@@ -56,14 +60,14 @@ void ScreenshotKey::Take() {
     const std::filesystem::path file = FreeName(folder, std::chrono::system_clock::now());
     if (Status saved = renderer->SaveScreenshot(file); !saved) {
         Log::Warning("Screenshot not saved: {}", saved.Message());
-        ShowNotice("截图失败", saved.Message());
+        ShowNotice("截图失败", saved.Message(), false);
         return;
     }
     Log::Info("Screenshot saved to {}", file.string());
-    ShowNotice("截图已保存", file.string());
+    ShowNotice("截图已保存", file.string(), true);
 }
 
-void ScreenshotKey::ShowNotice(const std::string& title, const std::string& detail) {
+void ScreenshotKey::ShowNotice(const std::string& title, const std::string& detail, bool saved) {
     if (!_notice.Get() || !_noticeView.Get()) {
         Result<TemplateRef> notice = TemplateLibrary::Current().Get("ScreenshotNotice");
         if (!notice) {
@@ -82,8 +86,11 @@ void ScreenshotKey::ShowNotice(const std::string& title, const std::string& deta
         _noticeView = *view;
     }
     GameObject& notice = *_notice.Get();
-    SetText(notice, "Notice/Title", title);
-    SetText(notice, "Notice/Detail", detail);
+    if (ui::Text* heading = Label(notice, "Notice/Title")) {
+        heading->SetText(title);
+        heading->SetColor(saved ? kSaved : kFailed);
+    }
+    if (ui::Text* where = Label(notice, "Notice/Detail")) where->SetText(detail);
     _noticeShownAt = Engine::Get().GetClock().UnscaledTime();
     _noticeView.Get()->Show();
 }

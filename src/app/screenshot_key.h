@@ -26,7 +26,8 @@ public:
 
 private:
     void Take();
-    void ShowNotice(const std::string& title, const std::string& detail);
+    /// The notice with its title in the positive colour when `saved`, the negative one when not.
+    void ShowNotice(const std::string& title, const std::string& detail, bool saved);
 
     Ref<GameObject> _notice;
     Ref<ui::View> _noticeView;

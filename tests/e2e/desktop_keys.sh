@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop's own keys and memory, in a window on SDL's offscreen driver:
-#  - F12 saves a PNG of the window in $XDG_PICTURES_DIR and a notice at the top says where; it goes after 3 s;
+#  - F12 saves a PNG of the window in $XDG_PICTURES_DIR and a notice at the top says where (or that it failed); it
+#    goes after 3 s;
 #  - F1 shows the controls and F1 again hides them, as a typed "?" does, but not one typed into a text field;
 #  - a player's run (no --frames) keeps the window's size in $XDG_CONFIG_HOME/tankgame/settings.json, with the keys
 #    it does not know, and a broken settings file is ignored with a warning, never a crash.
@@ -31,6 +32,13 @@ PY
 python3 "$here/expect_ui.py" "$work/shown.json" "ScreenshotNotice/Notice/Title=截图已保存" \
   "ScreenshotNotice/Notice/Detail=${shots[0]}" "ControlsHelp/Panel/Title=操作说明" \
   "ControlsHelp/Panel/Fire/Keyboard=画面中左键或空格" || fail "the notice or the controls do not show"
+
+# A pictures folder that cannot be written is told on the screen, not passed off as a saved shot.
+touch "$work/not-a-folder"
+XDG_PICTURES_DIR=$work/not-a-folder "$game" --level 1 --window-size 800x600 --data-dir "$work/data" \
+  --input "$work/keys.json" --frames 40 --dump-ui "$work/failed.json" >"$work/log.txt" 2>&1 || fail "a failed shot ended the run"
+grep -q "W.*Screenshot not saved" "$work/log.txt" || fail "a failed shot was not warned of"
+python3 "$here/expect_ui.py" "$work/failed.json" "ScreenshotNotice/Notice/Title=截图失败" || fail "a failed shot was not told"
 
 # Five seconds on: the notice is gone, F1 closed the controls; then "?" opens them and F1 closes them once more.
 cat >"$work/toggle.json" <<'JSON'
