@@ -54,6 +54,7 @@ Result<std::unique_ptr<RenderBackend>> OpenDisplay(const Options& options, const
                                                    std::unique_ptr<Window>& window) {
     if (options.Headless) return std::unique_ptr<RenderBackend>(std::make_unique<NullBackend>());
     Window::Settings settings;
+    settings.Title = DesktopHost::kGameName;
     if (options.WindowSize) settings.Size = *options.WindowSize;
     if (desktop)
         if (std::optional<DesktopSettings::WindowPlace> remembered = desktop->Window())
