@@ -40,11 +40,18 @@ nlohmann::json DesktopSettings::ReadObject(const std::filesystem::path& file, bo
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return nlohmann::json::object();
     const uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kLargestFile) {
-        if (warn) Log::Warning("{}: not a settings file; the defaults are used", file.string());
+    Result<std::vector<uint8_t>> bytes =
+        error || size > kLargestFile ? Result<std::vector<uint8_t>>(Error{file.string() + ": not a settings file"})
+                                     : ReadWholeFile(file);
+    if (!bytes) {
+        if (warn) Log::Warning("{}; the defaults are used", bytes.Message());
         return nlohmann::json::object();
     }
-    Result<nlohmann::json> document = ReadJsonFile(file);
+    return ParseObject(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), file, warn);
+}
+
+nlohmann::json DesktopSettings::ParseObject(std::string_view text, const std::filesystem::path& file, bool warn) {
+    Result<nlohmann::json> document = ParseJson(text, file.string());
     if (!document) {
         if (warn) Log::Warning("{}; the defaults are used", document.Message());
         return nlohmann::json::object();
@@ -59,6 +66,12 @@ nlohmann::json DesktopSettings::ReadObject(const std::filesystem::path& file, bo
 DesktopSettings DesktopSettings::Load(const std::filesystem::path& file) {
     DesktopSettings settings(file);
     settings._values = ReadObject(file, true);
+    return settings;
+}
+
+DesktopSettings DesktopSettings::Parse(std::string_view text, const std::filesystem::path& file) {
+    DesktopSettings settings(file);
+    settings._values = ParseObject(text, file, true);
     return settings;
 }
 

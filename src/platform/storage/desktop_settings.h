@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,8 @@ public:
     static std::filesystem::path DefaultFile(const char* appName);
     /// Reads `file`; a missing file gives the defaults quietly, a broken one the defaults with a warning.
     static DesktopSettings Load(const std::filesystem::path& file);
+    /// As Load, from the text of `file` already read.
+    static DesktopSettings Parse(std::string_view text, const std::filesystem::path& file);
 
     const std::filesystem::path& File() const { return _file; }
 
@@ -55,6 +58,7 @@ public:
 private:
     explicit DesktopSettings(std::filesystem::path file) : _file(std::move(file)) {}
     static nlohmann::json ReadObject(const std::filesystem::path& file, bool warn);
+    static nlohmann::json ParseObject(std::string_view text, const std::filesystem::path& file, bool warn);
 
     std::filesystem::path _file;
     nlohmann::json _values = nlohmann::json::object();
