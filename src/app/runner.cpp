@@ -1,14 +1,19 @@
 #include "app/runner.h"
+#include "app/asset_folder.h"
 #include "app/check_levels/level_checker.h"
+#include "app/controls_help_key.h"
 #include "app/desktop_host.h"
 #include "app/game_version.h"
+#include "app/icon_render.h"
 #include "app/layer_files.h"
 #include "app/level_file_watcher.h"
+#include "app/remembered_window.h"
 #include "app/replay/asset_hash.h"
 #include "app/replay/muted_source.h"
 #include "app/replay/replay_recorder.h"
 #include "app/replay/replay_start.h"
 #include "app/replay/replay_verifier.h"
+#include "app/screenshot_key.h"
 #include "app/start_scene.h"
 #include "app/ui_dump.h"
 
@@ -33,7 +38,9 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 #include "platform/storage/persistent_data.h"
 #include "platform/storage/preference_store.h"
 #include "platform/ui/ui_system.h"
@@ -44,10 +51,15 @@ namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 /// The window and its GL backend, or the null backend when headless.
-Result<std::unique_ptr<RenderBackend>> OpenDisplay(const Options& options, std::unique_ptr<Window>& window) {
+Result<std::unique_ptr<RenderBackend>> OpenDisplay(const Options& options, const DesktopSettings* desktop,
+                                                   std::unique_ptr<Window>& window) {
     if (options.Headless) return std::unique_ptr<RenderBackend>(std::make_unique<NullBackend>());
     Window::Settings settings;
+    settings.Title = DesktopHost::kGameName;
     if (options.WindowSize) settings.Size = *options.WindowSize;
+    if (desktop)
+        if (std::optional<DesktopSettings::WindowPlace> remembered = desktop->Window())
+            ApplyRememberedWindow(*remembered, settings);
     Result<std::unique_ptr<Window>> opened = Window::Open(settings);
     if (!opened) return Error{opened.Message()};
     window = std::move(*opened);
@@ -123,6 +135,7 @@ int Run(const Options& given) {
         }
     }
 
+    Log::Info("Assets from {}", options.AssetsDir.string());
     if (Status folder = PersistentData::SetFolder(options.DataDir); !folder) {
         Log::Error("{}", folder.Message());
         return 1;
@@ -191,7 +204,9 @@ int Run(const Options& given) {
     Haptics::Initialise(options.Headless);
     HostBridge::SetHost(std::make_unique<DesktopHost>());
     HostBridge::AttachToEngine();
-    Result<std::unique_ptr<RenderBackend>> backend = OpenDisplay(options, window);
+    std::optional<DesktopSettings> desktop;
+    if (RemembersWindow(options)) desktop = DesktopSettings::Load(DesktopSettings::DefaultFile("tankgame"));
+    Result<std::unique_ptr<RenderBackend>> backend = OpenDisplay(options, desktop ? &*desktop : nullptr, window);
     if (!backend) {
         Log::Error("{}", backend.Message());
         return 1;
@@ -229,6 +244,11 @@ int Run(const Options& given) {
         game::GameClock::StartAt(game::GameClock::TimePoint(std::chrono::seconds(*options.StartTime)));
     StartScene start(options);
     if (!start.Load(engine)) return 1;
+    // Desktop keys that work on every screen: F12 saves a screenshot, F1 or "?" shows the controls.
+    GameObject& desktopKeys = GameObject::Create("DesktopKeys");
+    DontDestroyOnLoad(desktopKeys);
+    desktopKeys.AddComponent<ScreenshotKey>();
+    desktopKeys.AddComponent<ControlsHelpKey>();
     std::optional<ReplayVerifier> verifier;
     if (replay) verifier.emplace(*replay);
     // Recorded and replayed runs step fixed frames even with a window, so both see the same frames.
@@ -255,6 +275,10 @@ int Run(const Options& given) {
         }
     }
     Log::Info("Stopped after {} frames ({:.2f} s)", clock.FrameCount(), clock.UnscaledTime());
+    if (desktop && window) {
+        desktop->SetWindow(PlaceOf(*window));
+        if (Status saved = desktop->Save(); !saved) Log::Warning("The window's place is not kept: {}", saved.Message());
+    }
     if (player) {
         const game::autoplay::PlayRecord& played = player->Record();
         Log::Info("Built-in player: {} wins, {} kills, {} deaths, {} revives, first win after {:.2f} s", played.Wins,
@@ -290,6 +314,23 @@ int Run(const Options& given) {
 int Main(int argc, char** argv) {
     Options options;
     if (std::optional<int> exit = ParseOptions(argc, argv, options)) return *exit;
+    if (options.AssetsDir.empty()) {
+        std::string looked;
+        for (const std::filesystem::path& folder : AssetFolderCandidates(RunningExecutable()))
+            looked += (looked.empty() ? "" : ", ") + folder.string();
+        Log::Error("Cannot find the game's assets (looked in {}); give the folder with --assets DIR", looked);
+        return 1;
+    }
+    if (options.IconSide) {
+        Log::Level level = Log::Level::Info;
+        Log::ParseLevel(options.LogLevel, level);
+        Log::SetLevel(level);
+        if (Status drawn = RenderIcon(options.AssetsDir, *options.IconSide, options.IconFile); !drawn) {
+            Log::Error("{}", drawn.Message());
+            return 1;
+        }
+        return 0;
+    }
     if (options.CheckLevels) return CheckLevels(options);
     return Run(options);
 }

@@ -47,6 +47,9 @@ struct Options {
     std::filesystem::path Record;
     /// Play this replay back and check it against its recorded states.
     std::filesystem::path Replay;
+    /// Draw the desktop icon, this many pixels square, to IconFile and stop.
+    std::optional<int> IconSide;
+    std::filesystem::path IconFile;
 };
 
 /// Parses the command line; returns the exit code to stop with, or nothing to go on.

@@ -51,6 +51,10 @@ TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
         {{"--start-time", "-1"}, "--start-time: expected a whole number of seconds from 0"},
         // Past what the system clock can count in nanoseconds.
         {{"--start-time", "9999999999"}, "--start-time: Value 9999999999 not in range 0 to 7258118400"},
+        {{"--log-level", "loud"}, "--log-level: expected info, warning, error or off, got loud"},
+        {{"--render-icon", "8", "icon.png"}, "--render-icon: expected a SIZE in pixels from 16 to 1024, got 8"},
+        {{"--render-icon", "1025", "icon.png"}, "--render-icon: expected a SIZE in pixels from 16 to 1024, got 1025"},
+        {{"--render-icon", "48px", "icon.png"}, "--render-icon: expected a SIZE in pixels from 16 to 1024, got 48px"},
     };
     for (const Case& c : cases) {
         const Parsed parsed = Parse(c.Args);
@@ -59,6 +63,17 @@ TEST(OptionsTest, BadNumbersAreRefusedWithAShortMessage) {
         EXPECT_NE(parsed.Errors.find(c.Message), std::string::npos) << parsed.Errors;
         EXPECT_LT(parsed.Errors.size(), 200u) << parsed.Errors;
     }
+}
+
+TEST(OptionsTest, VersionPrintsTheProjectVersionAndStops) {
+    ::testing::internal::CaptureStdout();
+    const Parsed parsed = Parse({"--version"});
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(parsed.Exit);
+    EXPECT_EQ(*parsed.Exit, 0);
+    // "tankgame 0.1.0", and the git description in brackets when built from a checkout.
+    EXPECT_EQ(printed.rfind(std::string("tankgame ") + TANK_VERSION, 0), 0u) << printed;
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
 }
 
 TEST(OptionsTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/screen.h"
@@ -12,9 +14,22 @@ namespace {
 
 Error SdlError(const std::string& what) { return Error{what + ": " + SDL_GetError()}; }
 
+/// The usable area of every display (without panels and docks), screen points.
+std::vector<ScreenRect> UsableDisplays() {
+    std::vector<ScreenRect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(i, &area) != 0 && SDL_GetDisplayBounds(i, &area) != 0) break;
+        displays.push_back({{area.x, area.y}, {area.w, area.h}});
+    }
+    return displays;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const Settings& settings) {
+    if (settings.Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlError("cannot start SDL video");
     std::unique_ptr<Window> window(new Window());
     // Gamepads are a bonus: a machine without joystick support still gets a window.
@@ -30,9 +45,17 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& settings) {
 
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->_window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.Size.x, settings.Size.y, flags);
+    ScreenRect rect{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, settings.Size};
+    if (settings.Display) {
+        const WindowPlacement placed =
+            PlaceWindow(settings.Size, settings.Position, *settings.Display, UsableDisplays());
+        rect = placed.Rect;
+    }
+    window->_window =
+        SDL_CreateWindow(settings.Title.c_str(), rect.Position.x, rect.Position.y, rect.Size.x, rect.Size.y, flags);
     if (!window->_window) return SdlError("cannot open the window");
+    if (!settings.Fullscreen) SDL_GetWindowPosition(window->_window, &rect.Position.x, &rect.Position.y);
+    window->_windowed = rect;
     window->_fullscreen = settings.Fullscreen;
     window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) return SdlError("cannot create an OpenGL 3.3 core context");
@@ -67,6 +90,8 @@ glm::ivec2 Window::DrawableSize() const {
     return size;
 }
 
+int Window::Display() const { return std::max(SDL_GetWindowDisplayIndex(_window), 0); }
+
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Cannot change fullscreen: {}", SDL_GetError());
@@ -97,7 +122,7 @@ void Window::Poll(int64_t, std::vector<InputEvent>& out) {
                 continue;
             case SDL_WINDOWEVENT:
                 // Focus changes go on to the translator as input.
-                HandleWindowEvent(event.window.event);
+                HandleWindowEvent(event.window.event, event.window.data1, event.window.data2);
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) SetFullscreen(!_fullscreen);
@@ -109,8 +134,11 @@ void Window::Poll(int64_t, std::vector<InputEvent>& out) {
     }
 }
 
-void Window::HandleWindowEvent(uint8_t kind) {
+void Window::HandleWindowEvent(uint8_t kind, int first, int second) {
     switch (kind) {
+        case SDL_WINDOWEVENT_MOVED:
+            if (!_fullscreen) _windowed.Position = {first, second};
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             if (Engine::Exists()) Engine::Get().RequestQuit();
             break;
@@ -125,6 +153,9 @@ void Window::HandleWindowEvent(uint8_t kind) {
             SizeChanged();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: SizeChanged(); break;
+        case SDL_WINDOWEVENT_RESIZED:
+            if (!_fullscreen) _windowed.Size = {first, second};
+            break;
         default: break;
     }
 }

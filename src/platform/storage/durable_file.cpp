@@ -80,7 +80,10 @@ Status ReplaceFileHead(const std::filesystem::path& file, const std::vector<uint
     if (!tail) return Error{tail.Message()};
     std::vector<uint8_t> image = head;
     image.insert(image.end(), tail->begin(), tail->end());
+    return ReplaceFile(file, image);
+}
 
+Status ReplaceFile(const std::filesystem::path& file, const std::vector<uint8_t>& image) {
     const std::filesystem::path temporary = file.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Failure(temporary, "cannot be created");

@@ -16,5 +16,7 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file);
 /// file of this user (a symbolic link is replaced, never followed). On failure the old file is left as it was and
 /// the temporary file is removed.
 Status ReplaceFileHead(const std::filesystem::path& file, const std::vector<uint8_t>& head);
+/// Makes `bytes` the whole of `file` in the same durable way; whatever the old file held is gone.
+Status ReplaceFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 
 }  // namespace tank

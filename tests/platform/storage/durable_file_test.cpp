@@ -1,5 +1,5 @@
 // Replacing a file's head: the tail of our own longer file is kept, nothing is taken from what a link points at,
-// and a folder in the file's place is named as such.
+// and a folder in the file's place is named as such. Replacing a whole file keeps nothing of the old one.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -39,6 +39,14 @@ TEST(DurableFileTest, OnlyARegularFileOfOurOwnKeepsItsTail) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_TRUE(ReplaceFileHead(pipe, Bytes{'p'}));
     EXPECT_EQ(Text(ReadWholeFile(pipe)), "p");
+}
+
+TEST(DurableFileTest, ReplacingAWholeFileLeavesNothingOfALongerOldOne) {
+    testing::TempFolder folder;
+    const auto file = folder.Write("settings.json", "{\"a long old value\": 1}");
+    ASSERT_TRUE(ReplaceFile(file, Bytes{'{', '}'}));
+    EXPECT_EQ(Text(ReadWholeFile(file)), "{}");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
 TEST(DurableFileTest, AFolderInTheFilesPlaceIsNamedAsTheReasonTheWriteFailed) {
