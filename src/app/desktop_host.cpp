@@ -6,6 +6,7 @@
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/host/host_bridge.h"
+#include "platform/i18n/translations.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -64,7 +65,7 @@ void DesktopHost::Update() {
     }
     if (Transform* label = advert->GetTransform().Find("Label"))
         if (auto* text = label->GetGameObject().GetComponent<ui::Text>())
-            text->SetText("广告播放中 " + std::to_string(static_cast<int>(std::ceil(kAdvertSeconds - shown))));
+            text->SetBuiltText(i18n::FormatText("广告播放中 {}", static_cast<int>(std::ceil(kAdvertSeconds - shown))));
 }
 
 void DesktopHost::CloseAdvert() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/language_choice.h"
 #include "app/runner.h"
 #include "app/window_size.h"
 #include "platform/storage/persistent_data.h"
@@ -111,6 +112,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->excludes("--level")
         ->excludes("--cheats")
         ->excludes("--autoplay");
+    cli.add_option("--lang", options.Lang, "Language of the game's texts: en or zh (default: from the locale)")
+        ->check(CLI::Validator(
+            [](std::string& value) { return ParseLanguageCode(value) ? std::string() : LanguageCodeError(value); },
+            "en|zh"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,7 +1,9 @@
 #include "app/runner.h"
+
 #include "app/check_levels/level_checker.h"
 #include "app/desktop_host.h"
 #include "app/game_version.h"
+#include "app/language_choice.h"
 #include "app/layer_files.h"
 #include "app/level_file_watcher.h"
 #include "app/replay/asset_hash.h"
@@ -96,6 +98,12 @@ int Run(const Options& given) {
     Log::Level level = Log::Level::Info;
     Log::ParseLevel(given.LogLevel, level);
     Log::SetLevel(level);
+    Result<Language> language = ChooseLanguage(given.Lang, {}, LocaleEnvironment::FromProcess());
+    if (!language) {
+        Log::Error("{}", language.Message());
+        return 1;
+    }
+    ApplyLanguage(*language);
 
     std::optional<ReplayFile> replay;
     ScratchFolder scratch;

@@ -45,6 +45,8 @@ struct Options {
     std::filesystem::path Record;
     /// Play this replay back and check it against its recorded states.
     std::filesystem::path Replay;
+    /// "en" or "zh" from --lang; empty to take the settings or the locale.
+    std::string Lang;
 };
 
 /// Parses the command line; returns the exit code to stop with, or nothing to go on.

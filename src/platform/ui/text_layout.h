@@ -40,6 +40,9 @@ public:
 
     /// Lays `text` out, drawing missing glyphs into `atlas`.
     void Build(std::string_view text, const Settings& settings, GlyphAtlas& atlas);
+    /// The size `text` would take (as Size() after Build), from the font's advances alone: nothing is drawn and no
+    /// glyph is placed.
+    glm::vec2 Measure(std::string_view text, const Settings& settings, Font& font);
 
     const std::vector<PlacedGlyph>& Glyphs() const { return _glyphs; }
     /// Widest line by the number of lines times the line height, pixels.
@@ -63,7 +66,11 @@ private:
         float Width = 0.0f;
     };
 
+    /// Fills the characters of `text` with their pen positions; glyphs come from `atlas`, or only their advances
+    /// from `font` without one.
+    void Collect(std::string_view text, int pixelSize, Font& font, GlyphAtlas* atlas);
     void BreakLines(const Settings& settings);
+    glm::vec2 LinesSize() const;
 
     std::vector<Character> _characters;
     std::vector<Line> _lines;

@@ -1,0 +1,20 @@
+# cmake -DLANGUAGE=en -DMO=en.mo -DOUT=en_catalog.cpp -P embed_catalog.cmake
+# Writes a source file holding the compiled catalog MO as bytes, registered as the translation into LANGUAGE.
+file(READ "${MO}" bytes HEX)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
+string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+file(WRITE "${OUT}.new" "// Made from po/${LANGUAGE}.po by cmake/embed_catalog.cmake at build time.
+#include <cstdint>
+
+#include \"platform/i18n/translations.h\"
+
+namespace {
+
+const uint8_t kCatalog[] = {
+    ${bytes}};
+
+[[maybe_unused]] const bool kRegistered = (tank::i18n::Translations::Register(\"${LANGUAGE}\", kCatalog), true);
+
+}  // namespace
+")
+file(RENAME "${OUT}.new" "${OUT}")
