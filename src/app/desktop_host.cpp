@@ -29,7 +29,8 @@ void DesktopHost::AnswerPanel(std::string_view method, const std::vector<std::st
     const std::string& callback = arguments[1];
     // The desktop has no privacy, more-games or account pages: those panels hide themselves on "-1".
     std::string answer = "-1";
-    if (method == "SetGameName") answer = kGameName;
+    // The name in the player's language, as a phone gives an app's name.
+    if (method == "SetGameName") answer = i18n::Translations::Translate(kGameName);
     else if (method == "SetEmail") answer = kSupportMailbox;
     HostBridge::PostMessage(objectName, callback, answer);
 }
