@@ -12,6 +12,9 @@
 namespace tank::ui {
 namespace {
 
+/// Share of the size a translation keeps clear of each side of its box.
+constexpr float kSideMargin = 0.25f;
+
 bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b) {
     return a.PixelSize == b.PixelSize && a.Box == b.Box && a.Alignment == b.Alignment && a.Wrap == b.Wrap;
 }
@@ -62,11 +65,14 @@ int Text::PixelSize() const { return std::max(1, static_cast<int>(std::lround(_f
 TextLayout::Settings Text::Fitted(std::string_view shown, TextLayout::Settings settings) {
     if (!_bestFit || shown == _text || settings.Box.x <= 0.0f || settings.Box.y <= 0.0f) return settings;
     Font& font = GlyphAtlas::Shared().GetFont();
-    // Room the written text takes beyond its box was meant for it, so the shown one may take it too.
-    const glm::vec2 room = glm::max(settings.Box, _measure.Measure(_text, settings, font)) + glm::vec2(0.5f);
+    // A translation keeps clear of its box's sides, as the written text usually does; room the written text
+    // takes beyond its box (or its sides) was meant for it, so the shown one may take it too.
+    const glm::vec2 box(std::max(settings.Box.x - 2.0f * kSideMargin * settings.PixelSize, 0.0f), settings.Box.y);
+    const glm::vec2 room = glm::max(box, _measure.Measure(_text, settings, font)) + glm::vec2(0.5f);
     const auto fits = [&](int pixelSize) {
         TextLayout::Settings trial = settings;
         trial.PixelSize = pixelSize;
+        trial.Box.x = box.x;
         const glm::vec2 size = _measure.Measure(shown, trial, font);
         return size.x <= room.x && size.y <= room.y;
     };

@@ -81,7 +81,8 @@ TEST_F(TranslatedTextTest, ALongerTranslationShrinksUntilItFitsItsBox) {
         ASSERT_TRUE(Translations::Use("en-test"));
         const ui::TextLayout& layout = label.Layout();
         EXPECT_LT(layout.LineHeight(), written) << row.Name;
-        EXPECT_LE(layout.Size().x, row.Box.x + 0.5f) << row.Name;
+        EXPECT_LE(layout.Size().x, row.Box.x - 2 * 0.25f * 40.0f + 0.5f)
+            << row.Name << ": a quarter of its size clear of each side";
         EXPECT_LE(layout.Size().y, row.Box.y + 0.5f) << row.Name;
         EXPECT_GE(layout.LineHeight(), written / 2 - 1) << row.Name << ": no smaller than half its size";
         Translations::UseWritten();
