@@ -62,37 +62,46 @@ float Text::PixelScale() const {
 
 int Text::PixelSize() const { return std::max(1, static_cast<int>(std::lround(_fontSize * PixelScale()))); }
 
-TextLayout::Settings Text::Fitted(std::string_view shown, TextLayout::Settings settings) {
-    if (!_bestFit || shown == _text || settings.Box.x <= 0.0f || settings.Box.y <= 0.0f) return settings;
+Text::Fit Text::FitTo(std::string_view shown, TextLayout::Settings settings, TextLayout& measure) const {
+    if (!_bestFit || shown == _text || settings.Box.x <= 0.0f || settings.Box.y <= 0.0f) return {settings, true};
     Font& font = GlyphAtlas::Shared().GetFont();
     // A translation keeps clear of its box's sides, as the written text usually does; room the written text
     // takes beyond its box (or its sides) was meant for it, so the shown one may take it too.
     const glm::vec2 box(std::max(settings.Box.x - 2.0f * kSideMargin * settings.PixelSize, 0.0f), settings.Box.y);
-    const glm::vec2 room = glm::max(box, _measure.Measure(_text, settings, font)) + glm::vec2(0.5f);
-    const auto fits = [&](int pixelSize) {
+    const glm::vec2 room = glm::max(box, measure.Measure(_text, settings, font)) + glm::vec2(0.5f);
+    const auto fits = [&](int pixelSize, bool wrap) {
         TextLayout::Settings trial = settings;
         trial.PixelSize = pixelSize;
+        trial.Wrap = wrap;
         trial.Box.x = box.x;
-        const glm::vec2 size = _measure.Measure(shown, trial, font);
+        const glm::vec2 size = measure.Measure(shown, trial, font);
         return size.x <= room.x && size.y <= room.y;
     };
-    if (fits(settings.PixelSize)) return settings;
+    if (fits(settings.PixelSize, settings.Wrap)) return {settings, true};
     const int least =
         std::clamp(static_cast<int>(std::lround(settings.PixelSize * _minFontScale)), 1, settings.PixelSize);
     // The largest size that fits, by bisection: a smaller size never takes more room.
     int low = least, high = settings.PixelSize - 1;
-    if (!fits(low)) {
+    if (!fits(low, settings.Wrap)) {
         settings.PixelSize = least;
         settings.Wrap = true;
-        return settings;
+        return {settings, fits(least, true)};
     }
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (fits(middle)) low = middle;
+        if (fits(middle, settings.Wrap)) low = middle;
         else high = middle - 1;
     }
     settings.PixelSize = low;
-    return settings;
+    return {settings, true};
+}
+
+bool Text::Overflows() const {
+    const RectTransform* rect = Rect();
+    if (!rect) return false;
+    const TextLayout::Settings settings{PixelSize(), glm::round(rect->Rect().Size() * PixelScale()), _alignment, _wrap};
+    TextLayout measure;
+    return !FitTo(ShownText(), settings, measure).Fits;
 }
 
 void Text::Refresh(glm::vec2 box) {
@@ -102,7 +111,7 @@ void Text::Refresh(glm::vec2 box) {
     if (_laidOut && _laidText == shown && SameSettings(settings, _laidSettings) &&
         _layout.Generation() == atlas.Generation())
         return;
-    _layout.Build(shown, Fitted(shown, settings), atlas);
+    _layout.Build(shown, FitTo(shown, settings, _measure).Settings, atlas);
     _laidText = shown;
     _laidSettings = settings;
     _laidOut = true;

@@ -47,6 +47,8 @@ public:
     int PixelSize() const;
     /// Size the text takes on one line per '\n', canvas units.
     glm::vec2 PreferredSize();
+    /// The translation shown takes more room than its box leaves it even at its smallest size.
+    bool Overflows() const;
     /// The layout as it is drawn now, in pixels from the rectangle's top left (y down).
     const TextLayout& Layout();
 
@@ -55,8 +57,13 @@ public:
 private:
     /// Lays out again when the text shown, its size, box, alignment, wrapping or glyph atlas changed.
     void Refresh(glm::vec2 box);
-    /// `settings` with the size and wrapping that make `shown` fit.
-    TextLayout::Settings Fitted(std::string_view shown, TextLayout::Settings settings);
+    struct Fit {
+        TextLayout::Settings Settings;
+        bool Fits = true;
+    };
+    /// `settings` with the size and wrapping that make `shown` fit, measured in `measure`; Fits is false when
+    /// nothing does.
+    Fit FitTo(std::string_view shown, TextLayout::Settings settings, TextLayout& measure) const;
 
     std::string _text;
     std::string _shown;

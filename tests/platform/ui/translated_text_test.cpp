@@ -90,14 +90,20 @@ TEST_F(TranslatedTextTest, ALongerTranslationShrinksUntilItFitsItsBox) {
     }
 }
 
-TEST_F(TranslatedTextTest, ATranslationTooLongEvenAtTheSmallestSizeWrapsThere) {
-    ui::Text& label = MakeText("领取", {150, 60}, false);
+TEST_F(TranslatedTextTest, ATranslationTooLongEvenAtTheSmallestSizeWrapsThereAndOverflowsOnlyWhenThatIsNotEnough) {
+    ui::Text& label = MakeText("领取", {150, 100}, false);
     const int written = DrawnLineHeight(label);
     ASSERT_TRUE(Translations::Use("en-test"));
     const ui::TextLayout& layout = label.Layout();
     EXPECT_GT(layout.LineCount(), 1);
     EXPECT_NEAR(layout.LineHeight(), written / 2.0f, 2.0f);
     EXPECT_LE(layout.Size().x, 150.5f);
+    EXPECT_FALSE(label.Overflows()) << "two lines at half size fit";
+
+    ui::Text& cramped = MakeText("领取", {90, 30}, false);
+    EXPECT_TRUE(cramped.Overflows()) << "too long even wrapped at half size";
+    Translations::UseWritten();
+    EXPECT_FALSE(cramped.Overflows()) << "the written text is laid out as its box was made for it";
 }
 
 TEST_F(TranslatedTextTest, TheRoomTheWrittenTextTakesBeyondItsBoxIsTheTranslationsToo) {
