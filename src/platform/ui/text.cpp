@@ -75,7 +75,7 @@ Text::Fit Text::FitTo(std::string_view shown, TextLayout::Settings settings, Tex
         trial.Wrap = wrap;
         trial.Box.x = box.x;
         const glm::vec2 size = measure.Measure(shown, trial, font);
-        return size.x <= room.x && size.y <= room.y;
+        return size.x <= room.x && size.y <= room.y && !measure.BrokeWord();
     };
     if (fits(settings.PixelSize, settings.Wrap)) return {settings, true};
     const int least =

@@ -3,8 +3,9 @@
 // sharp (a Transform scale stretches the drawn glyphs without drawing new ones). Aligned in its rectangle,
 // wrapping at its width unless told not to; laid out again only when something it depends on changes.
 // Its text is written in the game's language and shows translated into the chosen one. A translation that needs
-// more room than its rectangle (or than the written text takes, when that is more) shrinks until it fits, down to
-// a share of its size, and then wraps; a text that shows as written is laid out as its rectangle was made for it.
+// more room than its rectangle (or than the written text takes, when that is more) shrinks until it fits without
+// breaking a word, down to a share of its size, and then wraps; a text that shows as written is laid out as its
+// rectangle was made for it.
 #include <glm/vec2.hpp>
 
 #include <cstdint>

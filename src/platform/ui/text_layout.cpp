@@ -17,6 +17,9 @@ glm::vec2 AlignmentFactors(TextAlignment alignment) {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == 0x3000; }
 
+/// Characters of alphabetic scripts, which break only at spaces; CJK starts at U+2E80.
+bool IsLetter(char32_t code) { return code > ' ' && code < 0x2E80 && !IsSpace(code); }
+
 }  // namespace
 
 void TextLayout::Collect(std::string_view text, int pixelSize, Font& font, GlyphAtlas* atlas) {
@@ -95,6 +98,7 @@ void TextLayout::Build(std::string_view text, const Settings& settings, GlyphAtl
 void TextLayout::BreakLines(const Settings& settings) {
     const float limit = settings.Wrap ? settings.Box.x : 0.0f;
     Line line;
+    _brokeWord = false;
     size_t lastSpace = 0;  // one past the last space of the line; 0 when none
     const auto finish = [this](Line& finished, size_t end) {
         finished.End = end;
@@ -121,6 +125,7 @@ void TextLayout::BreakLines(const Settings& settings) {
         const float right = character.X + character.Glyph.Advance - _characters[line.First].X;
         if (limit > 0.0f && right > limit && i > line.First) {
             const size_t next = lastSpace > line.First ? lastSpace : i;
+            if (next == i && IsLetter(character.Code) && IsLetter(_characters[i - 1].Code)) _brokeWord = true;
             finish(line, next);
             line = Line{next};
             lastSpace = 0;

@@ -48,6 +48,8 @@ public:
     /// Widest line by the number of lines times the line height, pixels.
     glm::vec2 Size() const { return _size; }
     int LineCount() const { return static_cast<int>(_lines.size()); }
+    /// A line had to break inside a word of letters (a word longer than the box); Chinese breaks anywhere.
+    bool BrokeWord() const { return _brokeWord; }
     int LineHeight() const { return _lineHeight; }
     /// Where a caret after the last character goes: the top of its line, pixels from the box's top left.
     glm::vec2 CaretTop() const { return _caret; }
@@ -78,6 +80,7 @@ private:
     glm::vec2 _size{0.0f};
     glm::vec2 _caret{0.0f};
     int _lineHeight = 0;
+    bool _brokeWord = false;
     uint32_t _generation = 0;
 };
 

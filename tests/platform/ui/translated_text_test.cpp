@@ -20,6 +20,7 @@ protected:
             {"开火", "Fire"},
             {"领取", "Claim the reward of this level now"},
             {"复活", "Revive"},
+            {"调试", "Debug"},
             {"关卡{}", "Level {}"},
             {"还需要五百金币才能解锁", "Five hundred more coins to unlock"},
         });
@@ -104,6 +105,16 @@ TEST_F(TranslatedTextTest, ATranslationTooLongEvenAtTheSmallestSizeWrapsThereAnd
     EXPECT_TRUE(cramped.Overflows()) << "too long even wrapped at half size";
     Translations::UseWritten();
     EXPECT_FALSE(cramped.Overflows()) << "the written text is laid out as its box was made for it";
+}
+
+TEST_F(TranslatedTextTest, AWordIsShrunkRatherThanBrokenAcrossLines) {
+    // Two Chinese characters fit the box; the English word would wrap inside itself at the full size.
+    ui::Text& label = MakeText("调试", {90, 100});
+    ASSERT_TRUE(Translations::Use("en-test"));
+    const ui::TextLayout& layout = label.Layout();
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_FALSE(layout.BrokeWord());
+    EXPECT_FALSE(label.Overflows());
 }
 
 TEST_F(TranslatedTextTest, TheRoomTheWrittenTextTakesBeyondItsBoxIsTheTranslationsToo) {
