@@ -51,6 +51,7 @@ check register --scene Login --input "$work/register.json" --frames 230
 wide sign-in --scene tankHome --frames 30
 check sign-in-claim --scene tankHome --input "$here/claim_day1_double.json" --frames 45
 check shop --scene tankHome --input "$here/buy_colour7.json" --frames 75
+check no-coins --scene tankHome --input "$here/buy_colour7.json" --frames 100
 wide wheel-prize --scene tankHome --input "$here/spin_and_claim.json" --frames 700
 name=stamina taps 20 30 tap:AdMore/签到/Card/Close tap:AdMore/主页/体力/Open
 check stamina --scene tankHome --input "$work/stamina.json" --frames 80
