@@ -6,6 +6,7 @@
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/host/host_bridge.h"
+#include "platform/i18n/translations.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -28,7 +29,8 @@ void DesktopHost::AnswerPanel(std::string_view method, const std::vector<std::st
     const std::string& callback = arguments[1];
     // The desktop has no privacy, more-games or account pages: those panels hide themselves on "-1".
     std::string answer = "-1";
-    if (method == "SetGameName") answer = kGameName;
+    // The name in the player's language, as a phone gives an app's name.
+    if (method == "SetGameName") answer = i18n::Translations::Translate(kGameName);
     else if (method == "SetEmail") answer = kSupportMailbox;
     HostBridge::PostMessage(objectName, callback, answer);
 }
@@ -64,7 +66,7 @@ void DesktopHost::Update() {
     }
     if (Transform* label = advert->GetTransform().Find("Label"))
         if (auto* text = label->GetGameObject().GetComponent<ui::Text>())
-            text->SetText("广告播放中 " + std::to_string(static_cast<int>(std::ceil(kAdvertSeconds - shown))));
+            text->SetBuiltText(i18n::FormatText("广告播放中 {}", static_cast<int>(std::ceil(kAdvertSeconds - shown))));
 }
 
 void DesktopHost::CloseAdvert() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/host_activity.h"
+#include "platform/i18n/translations.h"
 #include "platform/scene/object.h"
 
 namespace tank {
@@ -18,7 +19,7 @@ public:
     /// How long the advertisement placeholder shows, seconds of real time.
     static constexpr double kAdvertSeconds = 3.0;
     /// What the desktop tells the name panel.
-    static constexpr const char* kGameName = "坦克冲关";
+    static constexpr const char* kGameName = i18n::TextId("坦克冲关");
     /// Address (before the panel's mail domain) the support-mail panel shows.
     static constexpr const char* kSupportMailbox = "support";
 

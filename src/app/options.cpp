@@ -6,6 +6,7 @@
 
 #include "app/asset_folder.h"
 #include "app/icon_render.h"
+#include "app/language_choice.h"
 #include "app/runner.h"
 #include "app/version_text.h"
 #include "app/window_size.h"
@@ -172,6 +173,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     auto* renderIcon =
         cli.add_option("--render-icon", icon, "Draw the desktop icon, SIZE pixels square, to the PNG FILE and stop")
             ->type_name("SIZE FILE");
+    cli.add_option("--lang", options.Lang, "Language of the game's texts: en or zh (default: from the locale)")
+        ->check(CLI::Validator(
+            [](std::string& value) { return ParseLanguageCode(value) ? std::string() : LanguageCodeError(value); },
+            "en|zh"));
     try {
         cli.parse(argc, argv);
         if (renderIcon->count() > 0) {

@@ -5,6 +5,7 @@
 #include "app/desktop_host.h"
 #include "app/game_version.h"
 #include "app/icon_render.h"
+#include "app/language_choice.h"
 #include "app/layer_files.h"
 #include "app/level_file_watcher.h"
 #include "app/remembered_window.h"
@@ -109,6 +110,20 @@ int Run(const Options& given) {
     Log::Level level = Log::Level::Info;
     Log::ParseLevel(given.LogLevel, level);
     Log::SetLevel(level);
+    // A player's own run remembers the window and the language; tests and replays never read the player's settings.
+    std::optional<DesktopSettings> desktop;
+    if (RemembersWindow(given)) desktop = DesktopSettings::Load(DesktopSettings::DefaultFile("tankgame"));
+    const std::string storedLanguage = desktop ? desktop->Language().value_or("") : std::string();
+    Result<Language> language = ChooseLanguage(given.Lang, storedLanguage, LocaleEnvironment::FromProcess());
+    if (!language) {
+        Log::Error("{}", language.Message());
+        return 1;
+    }
+    ApplyLanguage(*language);
+    if (desktop && !given.Lang.empty()) {
+        desktop->SetLanguage(std::string(LanguageCode(*language)));
+        if (Status saved = desktop->Save(); !saved) Log::Warning("{}", saved.Message());
+    }
 
     std::optional<ReplayFile> replay;
     ScratchFolder scratch;
@@ -204,8 +219,6 @@ int Run(const Options& given) {
     Haptics::Initialise(options.Headless);
     HostBridge::SetHost(std::make_unique<DesktopHost>());
     HostBridge::AttachToEngine();
-    std::optional<DesktopSettings> desktop;
-    if (RemembersWindow(options)) desktop = DesktopSettings::Load(DesktopSettings::DefaultFile("tankgame"));
     Result<std::unique_ptr<RenderBackend>> backend = OpenDisplay(options, desktop ? &*desktop : nullptr, window);
     if (!backend) {
         Log::Error("{}", backend.Message());

@@ -50,6 +50,8 @@ struct Options {
     /// Draw the desktop icon, this many pixels square, to IconFile and stop.
     std::optional<int> IconSide;
     std::filesystem::path IconFile;
+    /// "en" or "zh" from --lang; empty to take the settings or the locale.
+    std::string Lang;
 };
 
 /// Parses the command line; returns the exit code to stop with, or nothing to go on.

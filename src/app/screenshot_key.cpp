@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
+#include "platform/i18n/translations.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -60,11 +61,11 @@ void ScreenshotKey::Take() {
     const std::filesystem::path file = FreeName(folder, std::chrono::system_clock::now());
     if (Status saved = renderer->SaveScreenshot(file); !saved) {
         Log::Warning("Screenshot not saved: {}", saved.Message());
-        ShowNotice("截图失败", saved.Message(), false);
+        ShowNotice(i18n::TextId("截图失败"), saved.Message(), false);
         return;
     }
     Log::Info("Screenshot saved to {}", file.string());
-    ShowNotice("截图已保存", file.string(), true);
+    ShowNotice(i18n::TextId("截图已保存"), file.string(), true);
 }
 
 void ScreenshotKey::ShowNotice(const std::string& title, const std::string& detail, bool saved) {

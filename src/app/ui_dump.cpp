@@ -60,7 +60,10 @@ void Add(const GameObject& object, float screenHeight, nlohmann::json& out) {
     }
     element["shown"] = shown;
     element["rect"] = {rect.Min.x, screenHeight - rect.Max.y, rect.Size().x, rect.Size().y};
-    if (const ui::Text* text = object.GetComponent<ui::Text>()) element["text"] = text->GetText();
+    if (const ui::Text* text = object.GetComponent<ui::Text>()) {
+        element["text"] = text->ShownText();
+        if (shown && text->Overflows()) element["overflows"] = true;
+    }
     if (const ui::Image* image = object.GetComponent<ui::Image>())
         if (std::string sprite = ui::SpriteAtlas::NameOf(image->GetSprite()); !sprite.empty())
             element["sprite"] = std::move(sprite);

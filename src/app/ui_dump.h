@@ -11,7 +11,8 @@
 namespace tank::app::UiDump {
 
 /// {"screen": [w, h], "elements": [{"path", "kind", "shown", "rect": [x, y, w, h], "text"?, "sprite"?,
-/// "interactable"?}]}: "sprite" is an image's picture by its atlas name.
+/// "interactable"?, "overflows"?}]}: "sprite" is an image's picture by its atlas name; "overflows" marks a shown
+/// translation too long for its box even at its smallest size.
 /// An element shows when its opacity (canvas groups included) and its size on the screen are above zero.
 nlohmann::json Describe();
 /// Writes Describe() to `file`, indented.

@@ -6,12 +6,20 @@
 
 #include <string>
 
+#include "platform/i18n/mo_builder.h"
+#include "platform/i18n/translations.h"
 #include "platform/ui/ui_fixture.h"
 
 namespace tank::testing {
 namespace {
 
-class UiDumpTest : public UiTest {};
+class UiDumpTest : public UiTest {
+protected:
+    void TearDown() override {
+        i18n::Translations::UseWritten();
+        UiTest::TearDown();
+    }
+};
 
 const nlohmann::json* Element(const nlohmann::json& dump, const std::string& path) {
     for (const nlohmann::json& element : dump.at("elements"))
@@ -53,6 +61,31 @@ TEST_F(UiDumpTest, ActiveElementsAreListedWithKindTextVisibilityAndTopLeftRectan
     EXPECT_EQ(claim->at("interactable"), false);
     EXPECT_EQ(Element(dump, "Canvas/Off"), nullptr);
     EXPECT_EQ(Element(dump, "Bar/Fill"), nullptr) << "world canvases are not the screen's";
+}
+
+TEST_F(UiDumpTest, TextsAreWrittenAsShownInTheChosenLanguageWithTranslationsThatOverflowMarked) {
+    static const std::vector<uint8_t> catalog =
+        BuildMo({{"领取", "Claim"}, {"复活", "Revive with all the coins you have and more besides"}});
+    i18n::Translations::Register("en-dump-test", catalog);
+    ASSERT_TRUE(Load(R"({"objects": [
+        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"_referenceResolution": [1280, 720]}}],
+         "children": [
+            {"name": "Claim", "components": [{"type": "RectTransform", "fields": {"_sizeDelta": [200, 50]}},
+                {"type": "Text", "fields": {"_text": "领取", "_fontSize": 40}}]},
+            {"name": "Revive", "components": [{"type": "RectTransform", "fields": {"_sizeDelta": [80, 40]}},
+                {"type": "Text", "fields": {"_text": "复活", "_fontSize": 40}}]}]}]})"));
+    ASSERT_TRUE(i18n::Translations::Use("en-dump-test"));
+    const nlohmann::json dump = app::UiDump::Describe();
+    i18n::Translations::UseWritten();
+    const nlohmann::json written = app::UiDump::Describe();
+    const nlohmann::json* claim = Element(dump, "Canvas/Claim");
+    const nlohmann::json* revive = Element(dump, "Canvas/Revive");
+    ASSERT_TRUE(claim && revive) << dump.dump(1);
+    EXPECT_EQ(claim->at("text"), "Claim");
+    EXPECT_FALSE(claim->contains("overflows"));
+    EXPECT_EQ(revive->value("overflows", false), true) << revive->dump();
+    EXPECT_EQ(Element(written, "Canvas/Revive")->at("text"), "复活");
+    EXPECT_FALSE(Element(written, "Canvas/Revive")->contains("overflows")) << "as written, it is laid out as made";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #    goes after 3 s;
 #  - F1 shows the controls and F1 again hides them, as a typed "?" does, but not one typed into a text field;
 #  - a player's run (no --frames) keeps the window's size in $XDG_CONFIG_HOME/tankgame/settings.json, with the keys
-#    it does not know, and a broken settings file is ignored with a warning, never a crash.
+#    it does not know, and the language given last with --lang; a broken settings file is ignored with a warning,
+#    never a crash.
 set -uo pipefail
 game=$1
 work=$2
@@ -65,7 +66,7 @@ python3 "$here/expect_ui.py" "$work/typing-ui.json" "Login/登录板/账号框/T
 
 # A player's run: started without a length, ended as the desktop ends it (SIGTERM), it keeps the window's size.
 play() {
-  "$game" --data-dir "$work/data" >"$work/log.txt" 2>&1 &
+  "$game" --data-dir "$work/data" "$@" >"$work/log.txt" 2>&1 &
   local pid=$!
   for _ in $(seq 100); do grep -q "Window " "$work/log.txt" && break; sleep 0.1; done
   sleep 0.5
@@ -85,6 +86,13 @@ assert settings["window"]["width"] == 700 and settings["window"]["height"] == 50
 assert settings["window"]["fullscreen"] is False and "display" in settings["window"], settings
 assert settings["language"] == "zh" and settings["fromAnotherVersion"] == [1, 2], settings
 PY
+
+# The language given once is the language of the next runs.
+play --lang en
+grep -q '"language": *"en"' "$settings" || fail "--lang was not remembered: $(cat "$settings")"
+play --dump-ui "$work/remembered-ui.json"
+python3 "$here/expect_ui.py" "$work/remembered-ui.json" "Login/登录板/登录按钮/Label=Log in" ||
+  fail "the remembered language was not used"
 
 echo '{"window": {"width": 70' >"$settings"
 play

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/i18n/translations.h"
+
 namespace tank::game::autoplay {
 namespace {
 
@@ -60,8 +62,9 @@ std::vector<Button> ButtonsOf(const json& screen) {
 }
 
 const Button* Labelled(const std::vector<Button>& buttons, std::string_view label) {
+    const std::string_view shown = i18n::Translations::Translate(label);
     for (const Button& button : buttons)
-        if (button.Label == label) return &button;
+        if (button.Label == shown) return &button;
     return nullptr;
 }
 

@@ -12,7 +12,7 @@
 
 namespace tank::game::autoplay {
 
-/// Labels of the buttons the player taps.
+/// Labels of the buttons the player taps, as written (the screen shows them translated).
 inline constexpr const char* kClaimLabel = "领取";
 inline constexpr const char* kReviveLabel = "复活";
 inline constexpr const char* kRestartLabel = "重新开始";

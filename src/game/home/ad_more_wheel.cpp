@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/engine/engine.h"
+#include "platform/i18n/translations.h"
 #include "platform/scene/game_object.h"
 
 namespace tank::game {
@@ -84,7 +85,7 @@ void AdMore::Spin() {
     if (Transform* panel = 抽奖.Get())
         if (Transform* label = HomeFind::Named(*panel, "Text金币"))
             if (auto* text = label->GetGameObject().GetComponent<ui::Text>())
-                text->SetText(fmt::format("{}金币", prize));
+                text->SetBuiltText(i18n::FormatText("{}金币", prize));
     _pendingSegment = segment;
     _chosenSegment.reset();
     _spinTime = 0.0f;

@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/data/component_registration.h"
 #include "platform/engine/engine.h"
+#include "platform/i18n/translations.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
@@ -115,7 +116,7 @@ void StartCanvas::updateCoin(int addcoin) { ShowBalance(HomeCoins::Change(addcoi
 
 void StartCanvas::CoinBuyInit() {
     updateCoin(kRewardCoins);
-    ShowTip("已获得5金币");
+    ShowTip(i18n::TextId("已获得5金币"));
 }
 
 void StartCanvas::CloseGo(bool bo) {
@@ -129,7 +130,7 @@ void StartCanvas::OnColourSlot(int index) {
     if (!Owned(index)) {
         // The stored balance, not the copy: coins may have come in since the screen drew it.
         if (HomeCoins::Balance() - kColourPrice < 0) {
-            ShowTip("金币不足!");
+            ShowTip(i18n::TextId("金币不足!"));
             Popup::Open(HomeFind::Object(GetTransform(), "CoinPanel"));
             return;
         }
@@ -186,7 +187,7 @@ void StartCanvas::SetForSale(const Slot& slot) const {
     if (GameObject* icon = slot.CoinIcon.Get()) icon->SetActive(true);
     if (ui::Text* state = slot.State.Get()) {
         state->GetGameObject().SetActive(true);
-        state->SetText("购买");
+        state->SetText(i18n::TextId("购买"));
         state->SetColor(kStateColor);
     }
 }
@@ -196,7 +197,7 @@ void StartCanvas::SetOwned(const Slot& slot) const {
     if (GameObject* icon = slot.CoinIcon.Get()) icon->SetActive(false);
     if (ui::Text* state = slot.State.Get()) {
         state->GetGameObject().SetActive(true);
-        state->SetText("已拥有");
+        state->SetText(i18n::TextId("已拥有"));
         state->SetColor(kStateColor);
     }
 }
@@ -204,7 +205,7 @@ void StartCanvas::SetOwned(const Slot& slot) const {
 void StartCanvas::SetInUse(const Slot& slot) const {
     SetOwned(slot);
     if (ui::Text* state = slot.State.Get()) {
-        state->SetText("使用中");
+        state->SetText(i18n::TextId("使用中"));
         state->SetColor(kInUseColor);
     }
 }

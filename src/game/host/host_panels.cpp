@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/data/component_registration.h"
 #include "platform/host/host_bridge.h"
+#include "platform/i18n/translations.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 
@@ -17,7 +18,7 @@ void GameName::Awake() {
 }
 
 void GameName::ShowValue(const std::string& value) {
-    if (ui::Text* text = EmailNum.Get()) text->SetText(value);
+    if (ui::Text* text = EmailNum.Get()) text->SetPlainText(value);
 }
 
 void EmailManager::Awake() {
@@ -32,7 +33,7 @@ void EmailManager::AfterSetter() {
 }
 
 void EmailManager::ShowValue(const std::string& value) {
-    if (ui::Text* text = EmailNum.Get()) text->SetText("客服邮箱：" + value + _mailDomain);
+    if (ui::Text* text = EmailNum.Get()) text->SetBuiltText(i18n::FormatText("客服邮箱：{}{}", value, _mailDomain));
 }
 
 void HostButtonPanel::AfterSetter() {

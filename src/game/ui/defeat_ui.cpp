@@ -4,6 +4,7 @@
 #include "game/flow/gameplay_manager.h"
 #include "game/player/character.h"
 #include "platform/data/component_registration.h"
+#include "platform/i18n/translations.h"
 
 namespace tank::game {
 namespace {
@@ -40,7 +41,7 @@ void DefeatUi::Revive() {
         if (Character* tank = gameplay->GetCharacter()) tank->FuHuoShield();
         return;
     }
-    if (ui::Text* tip = getCointTxt.Get()) tip->SetText("金币不足!");
+    if (ui::Text* tip = getCointTxt.Get()) tip->SetText(i18n::TextId("金币不足!"));
     CloseGo(true);
     Invoke("CloseGo2", kTipSeconds);
     if (GameObject* panel = Child(GetGameObject(), "CoinPanel")) panel->SetActive(true);

@@ -5,6 +5,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/gameplay_manager.h"
 #include "platform/data/component_registration.h"
+#include "platform/i18n/translations.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/sprite_atlas.h"
 
@@ -18,7 +19,7 @@ void LevelInfoUi::ShowView(bool force) {
 void LevelInfoUi::UpdateInfo() {
     const GameManager* levels = GameManager::Instance();
     if (ui::Text* caption = _missionCaptionText.Get())
-        caption->SetText(fmt::format("关卡{}", (levels ? levels->curLevel : 0) + 1));
+        caption->SetBuiltText(i18n::FormatText("关卡{}", (levels ? levels->curLevel : 0) + 1));
     const GameplayManager* gameplay = GameplayManager::Instance();
     const std::vector<std::string> icons =
         gameplay ? gameplay->GetCurrentMissionTankIcons() : std::vector<std::string>{};

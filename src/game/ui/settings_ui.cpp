@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/data/component_registration.h"
 #include "platform/engine/engine.h"
+#include "platform/i18n/translations.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -80,23 +81,24 @@ void SettingsUi::ToggleVibration() {
 }
 
 void SettingsUi::SetMusic(bool on) {
-    DrawRow(_musicText.Get(), _musicBackground.Get(), "音乐", on);
+    DrawRow(_musicText.Get(), _musicBackground.Get(), on ? i18n::TextId("音乐: 开") : i18n::TextId("音乐: 关"), on);
     PlayerSettings::ApplyMusic(on);
 }
 
 void SettingsUi::SetSound(bool on) {
     Log::Info("SetSound");
-    DrawRow(_soundText.Get(), _soundBackground.Get(), "音效", on);
+    DrawRow(_soundText.Get(), _soundBackground.Get(), on ? i18n::TextId("音效: 开") : i18n::TextId("音效: 关"), on);
     PlayerSettings::ApplySound(on);
 }
 
 void SettingsUi::SetVibration(bool on, bool play) {
-    DrawRow(_vibrationText.Get(), _vibrationBackground.Get(), "振动", on);
+    DrawRow(_vibrationText.Get(), _vibrationBackground.Get(), on ? i18n::TextId("振动: 开") : i18n::TextId("振动: 关"),
+            on);
     PlayerSettings::ApplyVibration(on, play);
 }
 
-void SettingsUi::DrawRow(ui::Text* label, ui::Image* background, const char* name, bool on) const {
-    if (label) label->SetText(fmt::format("{}: {}", name, on ? "开" : "关"));
+void SettingsUi::DrawRow(ui::Text* label, ui::Image* background, const char* text, bool on) const {
+    if (label) label->SetText(text);
     if (background) background->SetColor(on ? _enableColor : _disableColor);
 }
 

@@ -35,7 +35,7 @@ public:
     static void Describe(TypeBuilder<SettingsUi>& type);
 
 private:
-    void DrawRow(ui::Text* label, ui::Image* background, const char* name, bool on) const;
+    void DrawRow(ui::Text* label, ui::Image* background, const char* text, bool on) const;
 
     Ref<ui::Text> _soundText;
     Ref<ui::Text> _musicText;

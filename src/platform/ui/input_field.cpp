@@ -146,7 +146,7 @@ void InputField::Update() {
 void InputField::RefreshDisplay() {
     if (Text* text = _textComponent.Get()) {
         std::string shown = DisplayedText();
-        if (shown != text->GetText()) text->SetText(std::move(shown));
+        if (shown != text->GetText()) text->SetPlainText(std::move(shown));
     }
     if (Text* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty());
 }

@@ -17,17 +17,15 @@ glm::vec2 AlignmentFactors(TextAlignment alignment) {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == 0x3000; }
 
+/// Characters of alphabetic scripts, which break only at spaces; CJK starts at U+2E80.
+bool IsLetter(char32_t code) { return code > ' ' && code < 0x2E80 && !IsSpace(code); }
+
 }  // namespace
 
-void TextLayout::Build(std::string_view text, const Settings& settings, GlyphAtlas& atlas) {
+void TextLayout::Collect(std::string_view text, int pixelSize, Font& font, GlyphAtlas* atlas) {
     _characters.clear();
     _lines.clear();
     _glyphs.clear();
-    Font& font = atlas.GetFont();
-    const int pixelSize = std::max(settings.PixelSize, 1);
-    _lineHeight = font.LineHeight(pixelSize);
-    _generation = atlas.Generation();
-
     float pen = 0.0f;
     char32_t previous = 0;
     for (size_t index = 0; index < text.size();) {
@@ -38,10 +36,35 @@ void TextLayout::Build(std::string_view text, const Settings& settings, GlyphAtl
             continue;
         }
         if (previous) pen += static_cast<float>(font.Kerning(pixelSize, previous, code));
-        _characters.push_back({code, pen, atlas.Find(pixelSize, code)});
-        pen += static_cast<float>(_characters.back().Glyph.Advance);
+        GlyphAtlas::Glyph glyph;
+        if (atlas) glyph = atlas->Find(pixelSize, code);
+        else glyph.Advance = font.Advance(pixelSize, code);
+        _characters.push_back({code, pen, glyph});
+        pen += static_cast<float>(glyph.Advance);
         previous = code;
     }
+}
+
+glm::vec2 TextLayout::LinesSize() const {
+    glm::vec2 size{0.0f, static_cast<float>(_lineHeight * static_cast<int>(_lines.size()))};
+    for (const Line& line : _lines) size.x = std::max(size.x, line.Width);
+    return size;
+}
+
+glm::vec2 TextLayout::Measure(std::string_view text, const Settings& settings, Font& font) {
+    const int pixelSize = std::max(settings.PixelSize, 1);
+    _lineHeight = font.LineHeight(pixelSize);
+    Collect(text, pixelSize, font, nullptr);
+    BreakLines(settings);
+    return LinesSize();
+}
+
+void TextLayout::Build(std::string_view text, const Settings& settings, GlyphAtlas& atlas) {
+    Font& font = atlas.GetFont();
+    const int pixelSize = std::max(settings.PixelSize, 1);
+    _lineHeight = font.LineHeight(pixelSize);
+    _generation = atlas.Generation();
+    Collect(text, pixelSize, font, &atlas);
     // A glyph drawn into a fresh atlas may have pushed out those found before it: find them all again.
     if (atlas.Generation() != _generation) {
         _generation = atlas.Generation();
@@ -51,8 +74,7 @@ void TextLayout::Build(std::string_view text, const Settings& settings, GlyphAtl
     BreakLines(settings);
 
     const glm::vec2 factors = AlignmentFactors(settings.Alignment);
-    _size = {0.0f, static_cast<float>(_lineHeight * static_cast<int>(_lines.size()))};
-    for (const Line& line : _lines) _size.x = std::max(_size.x, line.Width);
+    _size = LinesSize();
     const float top = std::round((settings.Box.y - _size.y) * factors.y);
     for (size_t lineIndex = 0; lineIndex < _lines.size(); ++lineIndex) {
         const Line& line = _lines[lineIndex];
@@ -76,6 +98,7 @@ void TextLayout::Build(std::string_view text, const Settings& settings, GlyphAtl
 void TextLayout::BreakLines(const Settings& settings) {
     const float limit = settings.Wrap ? settings.Box.x : 0.0f;
     Line line;
+    _brokeWord = false;
     size_t lastSpace = 0;  // one past the last space of the line; 0 when none
     const auto finish = [this](Line& finished, size_t end) {
         finished.End = end;
@@ -102,6 +125,7 @@ void TextLayout::BreakLines(const Settings& settings) {
         const float right = character.X + character.Glyph.Advance - _characters[line.First].X;
         if (limit > 0.0f && right > limit && i > line.First) {
             const size_t next = lastSpace > line.First ? lastSpace : i;
+            if (next == i && IsLetter(character.Code) && IsLetter(_characters[i - 1].Code)) _brokeWord = true;
             finish(line, next);
             line = Line{next};
             lastSpace = 0;

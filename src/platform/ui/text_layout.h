@@ -40,11 +40,16 @@ public:
 
     /// Lays `text` out, drawing missing glyphs into `atlas`.
     void Build(std::string_view text, const Settings& settings, GlyphAtlas& atlas);
+    /// The size `text` would take (as Size() after Build), from the font's advances alone: nothing is drawn and no
+    /// glyph is placed.
+    glm::vec2 Measure(std::string_view text, const Settings& settings, Font& font);
 
     const std::vector<PlacedGlyph>& Glyphs() const { return _glyphs; }
     /// Widest line by the number of lines times the line height, pixels.
     glm::vec2 Size() const { return _size; }
     int LineCount() const { return static_cast<int>(_lines.size()); }
+    /// A line had to break inside a word of letters (a word longer than the box); Chinese breaks anywhere.
+    bool BrokeWord() const { return _brokeWord; }
     int LineHeight() const { return _lineHeight; }
     /// Where a caret after the last character goes: the top of its line, pixels from the box's top left.
     glm::vec2 CaretTop() const { return _caret; }
@@ -63,7 +68,11 @@ private:
         float Width = 0.0f;
     };
 
+    /// Fills the characters of `text` with their pen positions; glyphs come from `atlas`, or only their advances
+    /// from `font` without one.
+    void Collect(std::string_view text, int pixelSize, Font& font, GlyphAtlas* atlas);
     void BreakLines(const Settings& settings);
+    glm::vec2 LinesSize() const;
 
     std::vector<Character> _characters;
     std::vector<Line> _lines;
@@ -71,6 +80,7 @@ private:
     glm::vec2 _size{0.0f};
     glm::vec2 _caret{0.0f};
     int _lineHeight = 0;
+    bool _brokeWord = false;
     uint32_t _generation = 0;
 };
 

@@ -65,18 +65,20 @@ TEST_F(TextTest, LinesWrapAtTheBoxWidthBetweenChineseCharactersOrAfterTheLastSpa
         std::string Text;
         float Width;
         int Lines;
+        bool BrokeWord;
     };
     // At size 40 a Chinese character is about 40 wide.
     const Row rows[] = {
-        {"Chinese breaks anywhere", "还需要五百金币才能解锁", 130, 4},
-        {"words break at spaces", "coins needed", 150, 2},
-        {"a word longer than the box breaks inside", "aaaaaaaaaaaaaaaa", 150, 3},
-        {"fits on one line", "金币", 400, 1},
+        {"Chinese breaks anywhere", "还需要五百金币才能解锁", 130, 4, false},
+        {"words break at spaces", "coins needed", 150, 2, false},
+        {"a word longer than the box breaks inside", "aaaaaaaaaaaaaaaa", 150, 3, true},
+        {"fits on one line", "金币", 400, 1, false},
     };
     for (const Row& row : rows) {
         ui::Text& label = MakeText(row.Text, {row.Width, 400}, ui::TextAlignment::TopLeft);
         const ui::TextLayout& layout = label.Layout();
         EXPECT_EQ(layout.LineCount(), row.Lines) << row.Name;
+        EXPECT_EQ(layout.BrokeWord(), row.BrokeWord) << row.Name;
         EXPECT_LE(InkBounds(layout).second.x, row.Width + 1.0f) << row.Name;
         label.SetWrap(false);
         EXPECT_EQ(label.Layout().LineCount(), 1) << row.Name;
