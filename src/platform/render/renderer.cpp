@@ -75,8 +75,9 @@ void Renderer::Gather(glm::ivec2 outputSize) {
         frame.LightDirection = light->Direction();
         frame.LightColor = glm::vec3(color.R, color.G, color.B) * light->Intensity();
         if (frame.Shadows)
-            frame.ShadowViewProjection = ShadowFit::ViewProjection(
-                frame.View, camera->FieldOfView(), aspect, camera->NearClip(), camera->FarClip(), frame.LightDirection);
+            frame.ShadowViewProjection =
+                ShadowFit::ViewProjection(frame.View, camera->FieldOfViewAt(aspect), aspect, camera->NearClip(),
+                                          camera->FarClip(), frame.LightDirection);
     }
 
     for (const MeshRenderer* renderer : LiveList<MeshRenderer>::All())
