@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "game/level_format/level_decor.h"
+
 namespace tank::game::level_format {
 namespace {
 
@@ -257,6 +259,7 @@ json BuildScene(const Level& level) {
                                     {kCrateSize, kCrateSize, kCrateSize}, kCrateColour));
         }
     }
+    objects.push_back(BuildDecor(level, objects));
     objects.push_back({{"name", "Start"}, {"tag", "PlayersPosition"}, {"position", {level.Start.X, 0, level.Start.Z}}});
     const Room& first = level.Rooms.front();
     objects.push_back(
