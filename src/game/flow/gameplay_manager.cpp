@@ -73,7 +73,7 @@ void GameplayManager::InitializeLevel(const std::function<void()>& levelInitiali
     _tankDestroyDictionary.Clear();
     _tanksDestroyCount = 0;
     // Scorch marks and smoke of the last level (or the last try) do not carry into this one.
-    if (EffectPool* effects = Engine::Get().Find<EffectPool>()) effects->Clear();
+    ClearEffects();
     if (GameObject* start = FindWithTag("PlayersPosition"); start && _character)
         _character->GetTransform().SetPosition(start->GetTransform().Position());
     _freeRevive = true;
@@ -108,6 +108,12 @@ glm::vec3 GameplayManager::FindDropPosition(glm::vec3 center) const {
     }
     return candidate;
 }
+
+void GameplayManager::ClearEffects() {
+    if (EffectPool* effects = Engine::Get().Find<EffectPool>()) effects->Clear();
+}
+
+void GameplayManager::OnDestroy() { ClearEffects(); }
 
 void GameplayManager::DeinitializeLevel() {
     for (DropItem* drop : FindAll<DropItem>()) Destroy(drop->GetGameObject());

@@ -1,5 +1,5 @@
 // What a player sees of a destroyed tank, with the shipped templates and effects: a burst, smoke, debris, a shake,
-// and a scorch on the floor that stays for the level, the newest few of them at most.
+// and a scorch on the floor that stays for the level, the newest few of them at most, and goes with the game scene.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/combat/health.h"
+#include "game/flow/gameplay_manager.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine.h"
 #include "platform/feedback/feedback_effects.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/live_list.h"
+#include "platform/scene/world.h"
 
 namespace tank::game {
 namespace {
@@ -79,6 +81,17 @@ TEST_F(DestructionEffectsTest, OnlyTheNewestScorchesStayAndThePoolStopsGrowing) 
     }
     EXPECT_EQ(LiveParticles("Scorch"), cap);
     EXPECT_EQ(EffectPool::Current().EffectCount(), made);
+}
+
+TEST_F(DestructionEffectsTest, TheScorchesGoWithTheGameScene) {
+    DestroyTank(0.0f);
+    Frames(2);
+    ASSERT_EQ(LiveParticles("Scorch"), 1);
+    GameplayManager* gameplay = GameplayManager::Instance();
+    ASSERT_NE(gameplay, nullptr);
+    Destroy(gameplay->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(LiveParticles("Scorch"), 0);
 }
 
 }  // namespace
