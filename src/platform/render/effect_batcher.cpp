@@ -20,6 +20,9 @@
 namespace tank {
 namespace {
 
+// Metres of depth that put one quad just behind another at the same place.
+constexpr float kUnderneath = 1e-3f;
+
 /// A unit vector lying in the surface of unit normal `normal`.
 glm::vec3 SurfaceAxis(glm::vec3 normal) {
     const glm::vec3 reference = std::abs(normal.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
@@ -112,11 +115,15 @@ void EffectBatcher::AddTrail(TrailRenderer& trail, double now, glm::vec3 eye, gl
     style.Eye = eye;
     style.Additive = trail.Additive();
     AppendRibbon(trail.Points(), style, frame.LineVertices);
-    if (trail.GlowSize() > 0.0f) {
-        const glm::vec3 head = trail.GetTransform().Position();
-        _quads.push_back({glm::dot(head - eye, forward), head, trail.GlowSize() * 0.5f, 0.0f,
+    const glm::vec3 head = trail.GetTransform().Position();
+    const float depth = glm::dot(head - eye, forward);
+    // The halo counts as a hair further away, so the sort draws it first, under the glow.
+    if (trail.HaloSize() > 0.0f)
+        _quads.push_back({depth + kUnderneath, head, trail.HaloSize() * 0.5f, 0.0f,
+                          EffectVertex::Premultiplied(trail.HaloColor()), glm::vec3(0.0f)});
+    if (trail.GlowSize() > 0.0f)
+        _quads.push_back({depth, head, trail.GlowSize() * 0.5f, 0.0f,
                           EffectVertex::Premultiplied(trail.GlowColor(), trail.Additive()), glm::vec3(0.0f)});
-    }
 }
 
 }  // namespace tank

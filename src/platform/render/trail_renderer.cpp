@@ -17,7 +17,9 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
         .Field("_tailColor", &TrailRenderer::_tailColor)
         .Field("_additive", &TrailRenderer::_additive)
         .Field("_glowSize", &TrailRenderer::_glowSize)
-        .Field("_glowColor", &TrailRenderer::_glowColor);
+        .Field("_glowColor", &TrailRenderer::_glowColor)
+        .Field("_haloSize", &TrailRenderer::_haloSize)
+        .Field("_haloColor", &TrailRenderer::_haloColor);
 }
 
 void TrailRenderer::OnEnable() {

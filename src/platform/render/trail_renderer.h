@@ -4,7 +4,7 @@
 // nothing at all. The points live in a fixed array: a trail never allocates.
 //
 //   {"type": "TrailRenderer", "fields": {"_time": 0.12, "_width": 0.3, "_color": [1, 1, 0.8, 0.9],
-//    "_glowSize": 1.2, "_glowColor": [1, 0.9, 0.6, 0.8]}}
+//    "_glowSize": 1.2, "_glowColor": [1, 0.9, 0.6, 0.8], "_haloSize": 1.6, "_haloColor": [0.1, 0.08, 0, 0.4]}}
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -38,6 +38,10 @@ public:
     /// Width of the soft spot drawn on the object, metres (0: none), and its colour.
     float GlowSize() const { return _glowSize; }
     const Color& GlowColor() const { return _glowColor; }
+    /// Width of a soft spot painted under the glow, metres (0: none), and its colour: a dark halo keeps a bright
+    /// object readable over a bright ground.
+    float HaloSize() const { return _haloSize; }
+    const Color& HaloColor() const { return _haloColor; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -54,6 +58,8 @@ private:
     bool _additive = true;
     float _glowSize = 0.0f;
     Color _glowColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float _haloSize = 0.0f;
+    Color _haloColor{0.0f, 0.0f, 0.0f, 0.4f};
 
     std::array<glm::vec3, kMaxPoints> _points{};
     std::array<double, kMaxPoints> _times{};
