@@ -31,6 +31,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/engine/engine.h"
+#include "platform/feedback/feedback_effects.h"
 #include "platform/haptics/haptics.h"
 #include "platform/host/host_bridge.h"
 #include "platform/input/input.h"
@@ -248,6 +249,8 @@ int Run(const Options& given) {
         else if (window) input.AddSource(*window);
     }
     Renderer& renderer = Renderer::Start(engine, std::move(*backend));
+    // Sparks, smoke and shakes only decorate: where no frame is seen they are not played at all.
+    if (renderer.Backend().ShowsFrames()) InstallFeedbackEffects();
     // After Input, so widgets react to this frame's input; it draws into the renderer's overlay.
     ui::UiSystem::Start(engine, &renderer);
     if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);

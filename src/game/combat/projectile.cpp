@@ -210,8 +210,15 @@ void Projectile::Ricochet() {
     if (_ricochetReflect) {
         RaycastHit hit;
         const glm::vec3 start = GetTransform().Position() - _currentDirection;
-        if (Physics::Raycast(start, _currentDirection, kRicochetRayLength, _obstacleMask, hit))
+        if (Physics::Raycast(start, _currentDirection, kRicochetRayLength, _obstacleMask, hit)) {
             _currentDirection = _currentDirection - 2.0f * glm::dot(_currentDirection, hit.Normal) * hit.Normal;
+            // Sparks fly off the wall and its mark lies on it: the feedback's object faces out of the surface.
+            if (FeedbackPlayer* player = _onRicochetFeedback.Get()) {
+                player->GetTransform().SetRotation(Vec::LookRotation(hit.Normal));
+                player->Play(hit.Point);
+                return;
+            }
+        }
     }
     PlayFeedback(_onRicochetFeedback);
 }

@@ -23,6 +23,7 @@
 #include "platform/events/event_bus.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/physics.h"
+#include "platform/render/effect_pool.h"
 #include "platform/storage/preference_store.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/touch_detector.h"
@@ -71,6 +72,8 @@ void GameplayManager::InitializeLevel(const std::function<void()>& levelInitiali
     MyCamera::index = 0;
     _tankDestroyDictionary.Clear();
     _tanksDestroyCount = 0;
+    // Scorch marks and smoke of the last level (or the last try) do not carry into this one.
+    ClearEffects();
     if (GameObject* start = FindWithTag("PlayersPosition"); start && _character)
         _character->GetTransform().SetPosition(start->GetTransform().Position());
     _freeRevive = true;
@@ -105,6 +108,12 @@ glm::vec3 GameplayManager::FindDropPosition(glm::vec3 center) const {
     }
     return candidate;
 }
+
+void GameplayManager::ClearEffects() {
+    if (EffectPool* effects = Engine::Get().Find<EffectPool>()) effects->Clear();
+}
+
+void GameplayManager::OnDestroy() { ClearEffects(); }
 
 void GameplayManager::DeinitializeLevel() {
     for (DropItem* drop : FindAll<DropItem>()) Destroy(drop->GetGameObject());

@@ -51,6 +51,8 @@ public:
 
     void OnAwake() override;
     void Update() override { FrameStep(); }
+    /// The game scene is going: its scorch marks and smoke go with it.
+    void OnDestroy() override;
 
     /// Prepares the level whose scene has just loaded and calls `levelInitialized`.
     void InitializeLevel(const std::function<void()>& levelInitialized);
@@ -82,6 +84,8 @@ public:
     static void Describe(TypeBuilder<GameplayManager>& type);
 
 private:
+    /// Stops the pooled effects and removes their particles and marks, where any were played.
+    static void ClearEffects();
     void FrameStep();
     void SetCurrentRoomIndex(int index, bool force);
     void CheckRoomCompletion();

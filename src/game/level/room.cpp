@@ -107,7 +107,10 @@ void Room::EnemyColorChange() {
     }
 }
 
-Color Room::getColor(int /*index*/) const { return Color{0.0f, 0.0f, 0.0f, 1.0f}; }
+Color Room::getColor(int /*index*/) const {
+    // Tracks and trims in the dark grey of the player's tracks: black would swallow their shape.
+    return Color{0.042f, 0.042f, 0.042f, 1.0f};
+}
 
 void Room::SortByRoomId(std::vector<Room*>& rooms) {
     std::stable_sort(rooms.begin(), rooms.end(),

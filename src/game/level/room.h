@@ -36,7 +36,7 @@ public:
 
     /// Paints the marked parts of every enemy's model with getColor.
     void EnemyColorChange();
-    /// Colour of recoloured enemy parts: opaque black for every index.
+    /// Colour of recoloured enemy parts: the opaque dark grey of tracks (#3A3A3A) for every index.
     Color getColor(int index) const;
 
     /// Play order: ascending RoomId, rooms with equal ids in the order given.

@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+#include "game/level_format/level_decor.h"
+#include "game/level_format/scene_json_parts.h"
+
 namespace tank::game::level_format {
 namespace {
 
@@ -12,16 +15,12 @@ constexpr double kWallHeight = 2.0;
 constexpr double kWallThickness = 1.0;
 constexpr double kDoorGap = 5.0;
 constexpr double kCrateSize = 1.2;
-// The plane mesh is 10 units across at scale one.
-constexpr double kPlaneSide = 10.0;
 // A room counts as entered a little past its door, so the door can close behind the tank.
 constexpr double kEntryMargin = 3.0;
 constexpr double kAgentRadius = 0.8;
 const json kCrateColour = {0.55, 0.38, 0.22};
 const json kDoorColour = {0.78, 0.34, 0.2};
 const json kArrowColour = {0.3, 0.9, 0.35};
-
-json Colour(const double (&rgb)[3]) { return {rgb[0], rgb[1], rgb[2]}; }
 
 json Mesh(const char* mesh, const json& colour) {
     return {{"type", "MeshRenderer"}, {"fields", {{"_mesh", mesh}, {"_materials", {{{"color", colour}}}}}}};
@@ -257,6 +256,7 @@ json BuildScene(const Level& level) {
                                     {kCrateSize, kCrateSize, kCrateSize}, kCrateColour));
         }
     }
+    objects.push_back(BuildDecor(level, objects));
     objects.push_back({{"name", "Start"}, {"tag", "PlayersPosition"}, {"position", {level.Start.X, 0, level.Start.Z}}});
     const Room& first = level.Rooms.front();
     objects.push_back(

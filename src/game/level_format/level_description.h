@@ -86,10 +86,20 @@ struct Tune {
 };
 
 struct Look {
+    /// How the floor's second tint is laid over its first.
+    enum class Pattern { Plain, Checker, Stripes };
+
     std::string Name = "meadow";
     double Floor[3] = {0.55f, 0.6f, 0.48f};
     double Walls[3] = {0.62f, 0.6f, 0.58f};
     double Sky[3] = {0.16f, 0.19f, 0.24f};
+    Pattern FloorPattern = Pattern::Checker;
+    /// The floor's second tint: checker squares or stripes across the way.
+    double Tiles[3] = {0.6f, 0.65f, 0.52f};
+    /// The top of every wall, lighter than its sides so the outline reads from above.
+    double WallTops[3] = {0.8f, 0.79f, 0.76f};
+    /// A dark band along the foot of every wall (metal plating, a plinth), or none.
+    bool WallFoot = false;
 };
 
 struct Level {

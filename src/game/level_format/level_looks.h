@@ -1,5 +1,5 @@
 #pragma once
-// The named looks a level can take: floor, walls and sky colours.
+// The named looks a level can take, all defined here: floor colour and pattern, wall colours and style, sky.
 #include <string_view>
 #include <vector>
 

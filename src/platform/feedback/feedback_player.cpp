@@ -13,7 +13,7 @@
 namespace tank {
 namespace {
 
-constexpr size_t kKinds = static_cast<size_t>(FeedbackEntry::Kind::Music) + 1;
+constexpr size_t kKinds = static_cast<size_t>(FeedbackEntry::Kind::Recoil) + 1;
 
 /// The running engine's handlers, indexed by kind; only Particles and CameraShake are ever set.
 struct FeedbackHandlers {
@@ -79,7 +79,8 @@ void FeedbackPlayer::Play(glm::vec3 position) {
                 _music = SoundManager::Current().PlayMusic(entry.Clip, entry.Volume);
                 break;
             case FeedbackEntry::Kind::Haptic: Haptics::Play(entry.Haptic); break;
-            case FeedbackEntry::Kind::ScalePunch: PlayPunch(i); break;
+            case FeedbackEntry::Kind::ScalePunch:
+            case FeedbackEntry::Kind::Recoil: PlayPunch(i); break;
             case FeedbackEntry::Kind::Particles:
             case FeedbackEntry::Kind::CameraShake:
                 if (const Handler& handler = Handlers()[static_cast<size_t>(entry.Type)])
@@ -92,7 +93,8 @@ void FeedbackPlayer::Play(glm::vec3 position) {
 float FeedbackPlayer::Duration() const {
     float longest = 0.0f;
     for (const FeedbackEntry& entry : _feedbacks)
-        if (entry.Type == FeedbackEntry::Kind::ScalePunch || TakesHandler(entry.Type))
+        if (entry.Type == FeedbackEntry::Kind::ScalePunch || entry.Type == FeedbackEntry::Kind::Recoil ||
+            TakesHandler(entry.Type))
             longest = std::max(longest, entry.Duration);
     return longest;
 }
@@ -102,11 +104,21 @@ void FeedbackPlayer::PlayPunch(size_t index) {
     // No target means the owner; a target that is gone means nothing to punch.
     Transform* target = entry.Target.Id().IsNull() ? &Owner().GetTransform() : entry.Target.Get();
     if (!target || entry.Duration <= 0.0f) return;
+    const bool recoil = entry.Type == FeedbackEntry::Kind::Recoil;
     Punch& punch = _punches[index];
-    // A punch cut short would leave the scale swollen; the new one starts from where the old one did.
+    // A punch cut short would leave the scale swollen (or the barrel back); the new one starts where the old one did.
     if (punch.Running.IsActive()) {
         punch.Running.Kill();
-        target->SetLocalScale(punch.From);
+        if (recoil) target->SetLocalPosition(punch.From);
+        else target->SetLocalScale(punch.From);
+    }
+    if (recoil) {
+        punch.From = target->LocalPosition();
+        punch.Running =
+            Tweens::LocalMove(*target, punch.From - glm::vec3(0.0f, 0.0f, entry.Punch), entry.Duration * 0.5f)
+                .SetLoops(2, LoopType::Yoyo)
+                .SetEase(EaseType::OutQuad);
+        return;
     }
     punch.From = target->LocalScale();
     punch.Running = Tweens::Scale(*target, punch.From * (1.0f + entry.Punch), entry.Duration * 0.5f)

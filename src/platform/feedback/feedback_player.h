@@ -61,7 +61,8 @@ public:
     static void Describe(TypeBuilder<FeedbackPlayer>& type);
 
 private:
-    /// A running scale punch, and the scale it started from, to restore if a new punch cuts it short.
+    /// A running scale punch or recoil, and the scale or local position it started from, to restore if a new one
+    /// cuts it short.
     struct Punch {
         Tween Running;
         glm::vec3 From{1.0f};

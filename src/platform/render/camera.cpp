@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <cmath>
+
 #include "platform/data/component_registration.h"
 #include "platform/render/screen.h"
 #include "platform/scene/live_list.h"
@@ -34,8 +36,15 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::lookAtLH(eye, eye + transform.Forward(), transform.Up());
 }
 
+float Camera::FieldOfViewAt(float aspect) const {
+    if (!(aspect > 0.0f) || !(aspect < _fitAspect)) return _fieldOfView;
+    // The width seen at the fit aspect, tan(horizontal / 2) = tan(vertical / 2) * aspect, held at this aspect.
+    const float halfHeight = std::tan(glm::radians(_fieldOfView) * 0.5f) * _fitAspect / aspect;
+    return glm::degrees(2.0f * std::atan(halfHeight));
+}
+
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _near, _far);
+    return glm::perspectiveLH_NO(glm::radians(FieldOfViewAt(aspect)), aspect, _near, _far);
 }
 
 Camera::Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
@@ -60,6 +69,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("_fieldOfView", &Camera::_fieldOfView)
+        .Field("_fitAspect", &Camera::_fitAspect)
         .Field("_near", &Camera::_near)
         .Field("_far", &Camera::_far)
         .Field("_clearColor", &Camera::_clearColor);

@@ -1,6 +1,9 @@
 #pragma once
 // A perspective view of the scene from its object's transform (looking along +z, y up).
 // The view fills the screen; screen points are pixels from the top left, as the pointer reports them.
+// With a fit aspect set, a window narrower than that aspect sees more above and below instead of less at the
+// sides: the view keeps the width it has at the fit aspect, so a scene framed for a wide window stays whole in a tall
+// one.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -28,6 +31,11 @@ public:
     /// Vertical field of view, degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    /// Width over height below which the view keeps its width (0: never; the vertical field of view always holds).
+    float FitAspect() const { return _fitAspect; }
+    void SetFitAspect(float aspect) { _fitAspect = aspect; }
+    /// Vertical field of view drawn in a view of this width over height, degrees.
+    float FieldOfViewAt(float aspect) const;
     /// Distances to the near and far clipping planes, metres.
     float NearClip() const { return _near; }
     void SetNearClip(float metres) { _near = metres; }
@@ -55,6 +63,7 @@ protected:
 
 private:
     float _fieldOfView = 60.0f;
+    float _fitAspect = 0.0f;
     float _near = 0.3f;
     float _far = 500.0f;
     Color _clearColor{0.18f, 0.22f, 0.28f, 1.0f};

@@ -61,7 +61,8 @@ void AppendRibbon(std::span<const glm::vec3> points, const RibbonStyle& style, s
         const float half = halfWidth * std::min(1.0f / std::max(cosine, 1e-4f), kMaxMitre);
 
         if (i > 0) travelled += glm::length(point - points[i - 1]);
-        const glm::vec4 color = EffectVertex::Premultiplied(Blend(style.StartColor, style.EndColor, travelled / total));
+        const glm::vec4 color =
+            EffectVertex::Premultiplied(Blend(style.StartColor, style.EndColor, travelled / total), style.Additive);
         const glm::vec3 left = point + side * half;
         const glm::vec3 right = point - side * half;
         if (i > 0 && points[i] != points[i - 1]) {

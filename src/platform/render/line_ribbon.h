@@ -21,6 +21,8 @@ struct RibbonStyle {
     glm::vec3 Eye{0.0f};
     /// Unit normal of the ribbon's surface when it does not face the eye.
     glm::vec3 Normal{0.0f, 1.0f, 0.0f};
+    /// Added to what is behind it instead of painted over it.
+    bool Additive = false;
 };
 
 /// Appends two triangles per segment of `points` (world space) to `out`. Corners are mitred so the ribbon keeps

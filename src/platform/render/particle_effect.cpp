@@ -25,6 +25,8 @@ constexpr float kMinCycleSeconds = 0.05f;
 constexpr float kMinLifetime = 1e-3f;
 // Share of sideways speed and spin a particle keeps each time it lands on the floor.
 constexpr float kFloorGrip = 0.6f;
+// Metres a mark sits off the surface it lies on, so the surface cannot hide it.
+constexpr float kDecalLift = 0.03f;
 
 }  // namespace
 
@@ -72,7 +74,7 @@ void ParticleEffect::Emit(int count) {
     count = std::min(count, _bufferCapacity - ParticleCount());
     if (count <= 0) return;
     const ParticleSettings& s = _settings;
-    Random& random = Random::Shared();
+    Random& random = _random ? *_random : Random::Shared();
     const Transform& transform = GetTransform();
     const glm::vec3 origin = transform.Position();
     const glm::quat rotation = transform.Rotation();
@@ -91,7 +93,12 @@ void ParticleEffect::Emit(int count) {
         particle.Size = random.Range(s.Size.x, s.Size.y);
         particle.Angle = random.Range(0.0f, 360.0f);
         particle.AngularSpeed = random.Range(-s.Spin, s.Spin);
-        if (s.Form != ParticleSettings::Shape::Quad) particle.SpinAxis = random.OnUnitSphere();
+        if (s.Form == ParticleSettings::Shape::Decal) {
+            // A mark lies across the effect's forward axis, or flat on the floor.
+            particle.SpinAxis = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+            if (s.UseFloor) particle.Position.y = s.FloorHeight + kDecalLift;
+            else particle.Position += particle.SpinAxis * kDecalLift;
+        } else if (s.Form != ParticleSettings::Shape::Quad) particle.SpinAxis = random.OnUnitSphere();
         _particles.push_back(particle);
     }
 }

@@ -3,6 +3,8 @@
 // where they were thrown when the object moves on) and move on scaled time, so slow motion slows them and a
 // time scale of 0 freezes them; every random draw comes from Random::Shared(), so a seeded run repeats.
 // Each effect owns a buffer of Settings().Capacity particles made when it wakes: emitting never allocates.
+// An effect that only decorates can draw from a generator of its own (SetRandom), so that playing it leaves the
+// game's shared sequence, and with it a replay, as it was.
 // Headless, effects simulate as usual and simply go undrawn.
 #include <glm/vec3.hpp>
 
@@ -16,6 +18,8 @@
 
 namespace tank {
 
+class Random;
+
 class ParticleEffect : public Component {
 public:
     struct Particle {
@@ -23,7 +27,7 @@ public:
         glm::vec3 Position{0.0f};
         /// Metres per second.
         glm::vec3 Velocity{0.0f};
-        /// Unit axis a mesh particle tumbles about.
+        /// Unit axis a mesh particle tumbles about; the normal of the surface a decal lies on.
         glm::vec3 SpinAxis{0.0f, 1.0f, 0.0f};
         /// Seconds since birth, and seconds it lives in all.
         float Age = 0.0f;
@@ -44,6 +48,8 @@ public:
     void SetSettings(const ParticleSettings& settings);
     /// Switches to the settings of a registered preset.
     [[nodiscard]] Status ApplyPreset(std::string_view name);
+    /// Draws from `random` instead of Random::Shared() (nullptr: the shared one again); it must outlive the effect.
+    void SetRandom(Random* random) { _random = random; }
     /// Play whenever the effect goes live: when it is made, and when it is enabled or its object activated again.
     bool PlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
@@ -84,6 +90,7 @@ private:
     void Reserve();
 
     ParticleSettings _settings;
+    Random* _random = nullptr;  // nullptr: the shared generator
     bool _playOnAwake = true;
     std::vector<Particle> _particles;  // the live ones, in a buffer made _bufferCapacity big
     int _bufferCapacity = -1;  // -1 until the buffer is made

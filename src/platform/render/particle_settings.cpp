@@ -46,7 +46,8 @@ void ParticleSettings::Describe(TypeBuilder<ParticleSettings>& type) {
         .Field("bounce", &ParticleSettings::Bounce)
         .Field("shape", &ParticleSettings::Form)
         .Field("blend", &ParticleSettings::Blend)
-        .Field("capacity", &ParticleSettings::Capacity);
+        .Field("capacity", &ParticleSettings::Capacity)
+        .Field("instances", &ParticleSettings::Instances);
 }
 
 Status FieldCodec<ParticleSettings>::Read(const nlohmann::json& json, ParticleSettings& out, LoadContext& context) {

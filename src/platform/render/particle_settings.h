@@ -21,6 +21,8 @@ struct ParticleSettings {
         Quad,  // a square facing the camera, unlit and blended
         Box,  // a small lit cube that tumbles (opaque: it shrinks instead of fading)
         Sphere,  // a small lit ball (opaque, as Box)
+        Decal,  // a soft round spot lying across the effect's forward axis (on the floor with UseFloor), unlit and
+        // blended: marks, scorches
     };
     /// How a quad's colour meets what is behind it.
     enum class BlendMode {
@@ -70,6 +72,8 @@ struct ParticleSettings {
     BlendMode Blend = BlendMode::Alpha;
     /// Most particles alive at once; more are not emitted until some die. The buffer is this big from the start.
     int Capacity = 100;
+    /// Effects of this kind an EffectPool keeps to play at once; the oldest gives way to a new one.
+    int Instances = 8;
 
     static void Describe(TypeBuilder<ParticleSettings>& type);
 };
@@ -79,7 +83,8 @@ struct EnumNames<ParticleSettings::Shape> {
     static constexpr std::pair<std::string_view, ParticleSettings::Shape> Values[] = {
         {"Quad", ParticleSettings::Shape::Quad},
         {"Box", ParticleSettings::Shape::Box},
-        {"Sphere", ParticleSettings::Shape::Sphere}};
+        {"Sphere", ParticleSettings::Shape::Sphere},
+        {"Decal", ParticleSettings::Shape::Decal}};
 };
 
 template <>

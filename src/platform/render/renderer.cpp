@@ -1,9 +1,12 @@
 #include "platform/render/renderer.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include <algorithm>
 
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_shake.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
@@ -58,6 +61,9 @@ void Renderer::Gather(glm::ivec2 outputSize) {
         return;
     }
     frame.View = camera->ViewMatrix();
+    const Clock& clock = _engine.GetClock();
+    if (CameraShake* shake = _engine.Find<CameraShake>())
+        frame.View = frame.View * glm::translate(glm::mat4(1.0f), -shake->Offset(clock.UnscaledTime()));
     frame.Projection = camera->ProjectionMatrix(aspect);
     frame.ClearColor = camera->ClearColor();
 
@@ -69,13 +75,14 @@ void Renderer::Gather(glm::ivec2 outputSize) {
         frame.LightDirection = light->Direction();
         frame.LightColor = glm::vec3(color.R, color.G, color.B) * light->Intensity();
         if (frame.Shadows)
-            frame.ShadowViewProjection = ShadowFit::ViewProjection(
-                frame.View, camera->FieldOfView(), aspect, camera->NearClip(), camera->FarClip(), frame.LightDirection);
+            frame.ShadowViewProjection =
+                ShadowFit::ViewProjection(frame.View, camera->FieldOfViewAt(aspect), aspect, camera->NearClip(),
+                                          camera->FarClip(), frame.LightDirection);
     }
 
     for (const MeshRenderer* renderer : LiveList<MeshRenderer>::All())
         if (!renderer->IsDestroying()) GatherMesh(*renderer);
-    _effects.Gather(*camera, frame);
+    _effects.Gather(*camera, clock.Time(), frame);
 }
 
 void Renderer::GatherMesh(const MeshRenderer& renderer) {

@@ -20,7 +20,8 @@
 namespace tank::game {
 namespace {
 
-constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+// The dark grey of tracks that every listed part is painted.
+constexpr Color kTrackGrey{0.042f, 0.042f, 0.042f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 /// An enemy tank named `name` with a model root of `parts` children, each with two white material slots;
@@ -223,17 +224,17 @@ TEST_F(RoomTest, EnemiesArePaintedBlackOnThePartsTheFirstMatchingNameRuleLists) 
                 const std::string path = "Model/Part" + std::to_string(part);
                 const bool listed = std::find(cases[i].Black.begin(), cases[i].Black.end(),
                                               std::pair<std::string, int>{path, slot}) != cases[i].Black.end();
-                EXPECT_EQ(PartColor(enemy, path, slot), listed ? kBlack : kWhite) << path << " slot " << slot;
+                EXPECT_EQ(PartColor(enemy, path, slot), listed ? kTrackGrey : kWhite) << path << " slot " << slot;
             }
         const bool innerListed = cases[i].Black.back().first == "Model/Part6/Inner";
-        EXPECT_EQ(PartColor(enemy, "Model/Part6/Inner", 0), innerListed ? kBlack : kWhite);
+        EXPECT_EQ(PartColor(enemy, "Model/Part6/Inner", 0), innerListed ? kTrackGrey : kWhite);
     }
 }
 
 TEST_F(RoomTest, AModelMissingAListedPartIsPaintedWhereItCanBe) {
     Room& room = MakeRoom({EnemyJson("Enemy_Boss_01", 2)});
     GameObject& enemy = room.Enemies()[0]->GetGameObject();
-    EXPECT_EQ(PartColor(enemy, "Model/Part1", 0), kBlack);
+    EXPECT_EQ(PartColor(enemy, "Model/Part1", 0), kTrackGrey);
     EXPECT_EQ(PartColor(enemy, "Model/Part0", 0), kWhite);
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/level_format/level_builder.h"
+#include "game/level_format/level_decor.h"
 #include "game/level_format/level_parser.h"
 
 namespace tank::game::level_format {
@@ -61,7 +62,10 @@ TEST_P(LevelConversionTest, BuildsTheSceneTheLevelWasWrittenAsBefore) {
     ASSERT_TRUE(level) << level.Message();
     const nlohmann::json written =
         nlohmann::json::parse(ReadText(kFixtures / "level_format" / (std::string(GetParam().OldScene) + ".json")));
-    const nlohmann::json built = BuildScene(*level);
+    nlohmann::json built = BuildScene(*level);
+    // The look's decoration came after those scenes were written, and takes no part in play.
+    nlohmann::json& objects = built["objects"];
+    for (auto it = objects.begin(); it != objects.end();) it = (*it)["name"] == kDecorName ? objects.erase(it) : it + 1;
     const std::string difference = FirstDifference(built, written);
     EXPECT_EQ(difference, "")
         << "built:   "

@@ -1,8 +1,10 @@
-// Which camera is the main one, and how screen pixels and world points map onto each other.
+// Which camera is the main one, how screen pixels and world points map onto each other, and how a narrow window
+// keeps the width a scene was framed for.
 #include "platform/render/camera.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/vector_rules.h"
 #include "platform/render/screen.h"
@@ -91,6 +93,45 @@ TEST_F(CameraTest, WorldToScreenPointGivesTheDepthInFrontOfTheCamera) {
     const glm::vec3 upRight = camera.WorldToScreenPoint({1.0f, 1.0f, 8.0f});
     EXPECT_GT(upRight.x, ahead.x);
     EXPECT_LT(upRight.y, ahead.y);
+}
+
+}  // namespace
+}  // namespace tank::testing
+
+namespace tank::testing {
+namespace {
+
+/// Where a world point lands across the view, -1 at the left edge to 1 at the right.
+float AcrossView(const Camera& camera, float aspect, glm::vec3 world) {
+    const glm::vec4 clip = camera.ProjectionMatrix(aspect) * camera.ViewMatrix() * glm::vec4(world, 1.0f);
+    return clip.x / clip.w;
+}
+
+TEST_F(CameraTest, WithAFitAspectANarrowWindowKeepsTheWholeWidthInView) {
+    // A room 18 m wide seen from above and behind, framed so its near corners just fit at 7:5.
+    Camera& camera = Make("RoomCamera");
+    camera.SetFieldOfView(50.0f);
+    camera.GetTransform().SetPosition({0.0f, 22.0f, -16.0f});
+    camera.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(55.0f, 0.0f, 0.0f))));
+    const glm::vec3 nearCorner{9.0f, 0.0f, -4.0f};
+    const float atFit = AcrossView(camera, 1.4f, nearCorner);
+    ASSERT_LT(atFit, 1.0f);
+    struct Shape {
+        const char* Name;
+        float Aspect;
+    };
+    const Shape shapes[] = {
+        {"16:9", 16.0f / 9.0f}, {"7:5", 1.4f}, {"square", 1.0f}, {"600x1000", 0.6f}, {"phone upright", 9.0f / 19.5f}};
+    camera.SetFitAspect(1.4f);
+    for (const Shape& shape : shapes) {
+        const float across = AcrossView(camera, shape.Aspect, nearCorner);
+        EXPECT_LT(across, 1.0f) << shape.Name;
+        // Narrower than the fit, the corner stays exactly where it was at the fit; wider, the vertical view holds.
+        if (shape.Aspect <= 1.4f) EXPECT_NEAR(across, atFit, 1e-4f) << shape.Name;
+        else EXPECT_EQ(camera.FieldOfViewAt(shape.Aspect), 50.0f) << shape.Name;
+    }
+    camera.SetFitAspect(0.0f);
+    EXPECT_GT(AcrossView(camera, 0.6f, nearCorner), 1.0f) << "without a fit, a tall window crops the sides";
 }
 
 }  // namespace

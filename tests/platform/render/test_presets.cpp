@@ -42,9 +42,25 @@ ParticleSettings Chunks() {
     return s;
 }
 
+ParticleSettings Mark() {
+    ParticleSettings s;
+    s.Burst = 1;
+    s.Lifetime = {1000.0f, 1000.0f};
+    s.Speed = {0.0f, 0.0f};
+    s.Size = {2.0f, 2.0f};
+    s.StartColor = s.EndColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    s.FadeOut = 0.0f;
+    s.UseFloor = true;
+    s.Form = ParticleSettings::Shape::Decal;
+    s.Capacity = 1;
+    s.Instances = 3;
+    return s;
+}
+
 const ParticlePresets::Registration kTestPresets({{TestPresets::kSpecks, Specks()},
                                                   {TestPresets::kPuff, Puff()},
-                                                  {TestPresets::kChunks, Chunks()}});
+                                                  {TestPresets::kChunks, Chunks()},
+                                                  {TestPresets::kMark, Mark()}});
 
 }  // namespace
 }  // namespace tank::testing

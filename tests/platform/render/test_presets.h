@@ -8,5 +8,7 @@ inline constexpr const char* kSpecks = "TestSpecks";
 inline constexpr const char* kPuff = "TestPuff";
 /// Box-shaped chunks that land on the floor.
 inline constexpr const char* kChunks = "TestChunks";
+/// One mark on the floor that stays; three of them at most.
+inline constexpr const char* kMark = "TestMark";
 
 }  // namespace tank::testing::TestPresets
