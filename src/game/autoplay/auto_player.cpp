@@ -36,8 +36,9 @@ constexpr int kMostAimFrames = 45;
 constexpr int kRestFrames = 8;
 /// Frames between searches for a shot.
 constexpr int64_t kShotSearchFrames = 6;
-/// Radius of the player's bullet, metres.
+/// The player's bullet, as seen in flight: its radius, metres, and speed, metres per second.
 constexpr float kBulletRadius = 0.2f;
+constexpr float kBulletSpeed = 12.0f;
 /// Stick length that stays inside the dead zone's rescaled travel below the firing threshold.
 constexpr float kQuietStick = 0.3f;
 /// Held without moving this long, frames, the tank is stuck; it then drives aside this long.
@@ -201,6 +202,13 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         _unstickDirection = glm::vec3(-_stick.y - _stick.x, 0.0f, _stick.x - _stick.y);
     }
 
+    // Watched on every frame, dodging or not, so its motion is known when a shot comes.
+    GameObject* target = NearestTarget(position, room->CameraBounds().CameraYBounds, tank);
+    const glm::vec3 targetVelocity =
+        target ? _targetMotion.Observe(*target, target->GetTransform().Position(), frame) : glm::vec3(0.0f);
+    const Transform* muzzle = tank.ProjectileSpawnPoint();
+    const ShotQuery query{muzzle ? muzzle->Position() : position, kBulletRadius, kBulletSpeed, targetVelocity};
+
     const std::vector<IncomingBullet> bullets = EnemyBullets();
     if (std::optional<glm::vec3> away = DodgeDirection(position, bullets)) {
         _aim.reset();
@@ -211,6 +219,9 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         return SetStick(Flat(Vec::NormalizeOrZero(_unstickDirection)));
     }
     if (_aim) {
+        // A target on the move is followed while the turret turns, so the lead is fresh when the trigger goes.
+        if (target && target->Id() == _aimTarget)
+            if (std::optional<glm::vec3> straight = FindStraightShot(query, *target)) _aim = straight;
         SetStick(Flat(*_aim));
         SetAimStick(Flat(*_aim));
         if (Vec::Angle(tank.CurrentTurretForward(), *_aim) <= kFireAngle || ++_aimFrames > kMostAimFrames) {
@@ -226,12 +237,11 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         return;
     }
 
-    GameObject* target = NearestTarget(position, room->CameraBounds().CameraYBounds, tank);
     if (target && tank.CurrentBulletsCapacity() > 0 && frame >= _nextShotSearch) {
         _nextShotSearch = frame + kShotSearchFrames;
-        const Transform* muzzle = tank.ProjectileSpawnPoint();
-        if (std::optional<glm::vec3> shot = FindShot(muzzle ? muzzle->Position() : position, kBulletRadius, *target)) {
+        if (std::optional<glm::vec3> shot = FindShot(query, *target)) {
             _aim = shot;
+            _aimTarget = target->Id();
             _aimFrames = 0;
             SetAimStick(Flat(*shot));
             return SetStick(Flat(*shot));

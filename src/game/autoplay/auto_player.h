@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "game/autoplay/screen_taps.h"
+#include "game/autoplay/target_motion.h"
 #include "platform/input/input_source.h"
 
 namespace tank::game {
@@ -76,6 +77,9 @@ private:
     bool _triggerHeld = false;
     bool _quietRelease = false;
     std::optional<glm::vec3> _aim;
+    /// The target of the aim being taken, and how it has been seen to move.
+    ObjectId _aimTarget;
+    TargetMotion _targetMotion;
     int _aimFrames = 0;
     int _restFrames = 0;
     int64_t _nextShotSearch = 0;
