@@ -192,7 +192,8 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         index >= 0 && index < static_cast<int>(rooms.size()) ? rooms[static_cast<size_t>(index)].Get() : nullptr;
     if (!room) return LetGoQuietly();
 
-    // Stuck against something while driving: back off to one side for a moment.
+    // Stuck against something while driving: back off to one side for a moment. The finger is lifted first,
+    // as a person does when the tank will not answer: play paused at a room change waits for a new touch.
     const bool driving = _stick != glm::vec2(0.0f) && !_aim;
     _stuckFrames = driving && glm::distance(position, _lastPosition) < 0.01f ? _stuckFrames + 1 : 0;
     _lastPosition = position;
@@ -200,6 +201,7 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         _stuckFrames = 0;
         _unstickFrames = kUnstickFrames;
         _unstickDirection = glm::vec3(-_stick.y - _stick.x, 0.0f, _stick.x - _stick.y);
+        return LetGoQuietly();
     }
 
     // Watched on every frame, dodging or not, so its motion is known when a shot comes.
