@@ -7,10 +7,12 @@
 
 #include "game/autoplay/bot_aim.h"
 #include "game/autoplay/bullet_dodge.h"
+#include "game/autoplay/shell_marks.h"
 #include "game/combat/health.h"
 #include "game/combat/projectile.h"
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/enemy_movement_zone.h"
+#include "game/enemies/enemy_shooting_ballistic.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/level/room.h"
 #include "game/player/character.h"
@@ -95,6 +97,17 @@ std::vector<IncomingBullet> EnemyBullets() {
         if (!Vec::IsZero(direction)) bullets.push_back({bullet->GetTransform().Position(), direction});
     }
     return bullets;
+}
+
+/// The marks of shells being aimed, as they show on the ground.
+std::vector<SeenMark> MarksShowing() {
+    std::vector<EnemyShootingBallistic*> mortars;
+    FindObjectsOfType<EnemyShootingBallistic>(mortars);
+    std::vector<SeenMark> marks;
+    for (const EnemyShootingBallistic* mortar : mortars)
+        if (const GameObject* mark = mortar->ShownAimMark())
+            marks.push_back({mark->Id(), mark->GetTransform().Position(), mortar->DamageRadius()});
+    return marks;
 }
 
 }  // namespace
@@ -211,10 +224,15 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
     const Transform* muzzle = tank.ProjectileSpawnPoint();
     const ShotQuery query{muzzle ? muzzle->Position() : position, kBulletRadius, kBulletSpeed, targetVelocity};
 
+    _shellMarks.See(MarksShowing(), frame);
     const std::vector<IncomingBullet> bullets = EnemyBullets();
     if (std::optional<glm::vec3> away = DodgeDirection(position, bullets)) {
         _aim.reset();
         return SetStick(Flat(*away));
+    }
+    if (std::optional<glm::vec3> out = _shellMarks.WayOut(position, frame)) {
+        _aim.reset();
+        return SetStick(Flat(*out));
     }
     if (_unstickFrames > 0) {
         --_unstickFrames;
