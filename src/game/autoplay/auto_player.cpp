@@ -7,10 +7,12 @@
 
 #include "game/autoplay/bot_aim.h"
 #include "game/autoplay/bullet_dodge.h"
+#include "game/autoplay/shell_marks.h"
 #include "game/combat/health.h"
 #include "game/combat/projectile.h"
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/enemy_movement_zone.h"
+#include "game/enemies/enemy_shooting_ballistic.h"
 #include "game/flow/gameplay_manager.h"
 #include "game/level/room.h"
 #include "game/player/character.h"
@@ -36,8 +38,9 @@ constexpr int kMostAimFrames = 45;
 constexpr int kRestFrames = 8;
 /// Frames between searches for a shot.
 constexpr int64_t kShotSearchFrames = 6;
-/// Radius of the player's bullet, metres.
+/// The player's bullet, as seen in flight: its radius, metres, and speed, metres per second.
 constexpr float kBulletRadius = 0.2f;
+constexpr float kBulletSpeed = 12.0f;
 /// Stick length that stays inside the dead zone's rescaled travel below the firing threshold.
 constexpr float kQuietStick = 0.3f;
 /// Held without moving this long, frames, the tank is stuck; it then drives aside this long.
@@ -94,6 +97,17 @@ std::vector<IncomingBullet> EnemyBullets() {
         if (!Vec::IsZero(direction)) bullets.push_back({bullet->GetTransform().Position(), direction});
     }
     return bullets;
+}
+
+/// The marks of shells being aimed, as they show on the ground.
+std::vector<SeenMark> MarksShowing() {
+    std::vector<EnemyShootingBallistic*> mortars;
+    FindObjectsOfType<EnemyShootingBallistic>(mortars);
+    std::vector<SeenMark> marks;
+    for (const EnemyShootingBallistic* mortar : mortars)
+        if (const GameObject* mark = mortar->ShownAimMark())
+            marks.push_back({mark->Id(), mark->GetTransform().Position(), mortar->DamageRadius()});
+    return marks;
 }
 
 }  // namespace
@@ -191,7 +205,8 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         index >= 0 && index < static_cast<int>(rooms.size()) ? rooms[static_cast<size_t>(index)].Get() : nullptr;
     if (!room) return LetGoQuietly();
 
-    // Stuck against something while driving: back off to one side for a moment.
+    // Stuck against something while driving: back off to one side for a moment. The finger is lifted first,
+    // as a person does when the tank will not answer: play paused at a room change waits for a new touch.
     const bool driving = _stick != glm::vec2(0.0f) && !_aim;
     _stuckFrames = driving && glm::distance(position, _lastPosition) < 0.01f ? _stuckFrames + 1 : 0;
     _lastPosition = position;
@@ -199,18 +214,34 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         _stuckFrames = 0;
         _unstickFrames = kUnstickFrames;
         _unstickDirection = glm::vec3(-_stick.y - _stick.x, 0.0f, _stick.x - _stick.y);
+        return LetGoQuietly();
     }
 
+    // Watched on every frame, dodging or not, so its motion is known when a shot comes.
+    GameObject* target = NearestTarget(position, room->CameraBounds().CameraYBounds, tank);
+    const glm::vec3 targetVelocity =
+        target ? _targetMotion.Observe(*target, target->GetTransform().Position(), frame) : glm::vec3(0.0f);
+    const Transform* muzzle = tank.ProjectileSpawnPoint();
+    const ShotQuery query{muzzle ? muzzle->Position() : position, kBulletRadius, kBulletSpeed, targetVelocity};
+
+    _shellMarks.See(MarksShowing(), frame);
     const std::vector<IncomingBullet> bullets = EnemyBullets();
     if (std::optional<glm::vec3> away = DodgeDirection(position, bullets)) {
         _aim.reset();
         return SetStick(Flat(*away));
+    }
+    if (std::optional<glm::vec3> out = _shellMarks.WayOut(position, frame)) {
+        _aim.reset();
+        return SetStick(Flat(*out));
     }
     if (_unstickFrames > 0) {
         --_unstickFrames;
         return SetStick(Flat(Vec::NormalizeOrZero(_unstickDirection)));
     }
     if (_aim) {
+        // A target on the move is followed while the turret turns, so the lead is fresh when the trigger goes.
+        if (target && target->Id() == _aimTarget)
+            if (std::optional<glm::vec3> straight = FindStraightShot(query, *target)) _aim = straight;
         SetStick(Flat(*_aim));
         SetAimStick(Flat(*_aim));
         if (Vec::Angle(tank.CurrentTurretForward(), *_aim) <= kFireAngle || ++_aimFrames > kMostAimFrames) {
@@ -226,12 +257,11 @@ void AutoPlayer::Play(int64_t frame, Character& tank, const GameplayManager& man
         return;
     }
 
-    GameObject* target = NearestTarget(position, room->CameraBounds().CameraYBounds, tank);
     if (target && tank.CurrentBulletsCapacity() > 0 && frame >= _nextShotSearch) {
         _nextShotSearch = frame + kShotSearchFrames;
-        const Transform* muzzle = tank.ProjectileSpawnPoint();
-        if (std::optional<glm::vec3> shot = FindShot(muzzle ? muzzle->Position() : position, kBulletRadius, *target)) {
+        if (std::optional<glm::vec3> shot = FindShot(query, *target)) {
             _aim = shot;
+            _aimTarget = target->Id();
             _aimFrames = 0;
             SetAimStick(Flat(*shot));
             return SetStick(Flat(*shot));

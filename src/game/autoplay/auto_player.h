@@ -1,9 +1,9 @@
 #pragma once
 // The built-in player (--autoplay): plays through the same input path as a person, as a source of input
 // events: taps on the buttons it reads on the screen, and a gamepad (left stick drives, right stick aims, the
-// right trigger fires). Of the
-// world it uses what the screen shows: its own tank and turret, the tanks, crates and bullets near it, the
-// walls and the open ground between them (the navigation mesh), and the rooms ahead.
+// right trigger fires). Of the world it uses what the screen shows: its own tank and turret, the tanks,
+// crates, bullets and shell marks near it, the walls and the open ground between them (the navigation mesh),
+// and the rooms ahead.
 #include <nlohmann/json.hpp>
 
 #include <glm/vec2.hpp>
@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "game/autoplay/screen_taps.h"
+#include "game/autoplay/shell_marks.h"
+#include "game/autoplay/target_motion.h"
 #include "platform/input/input_source.h"
 
 namespace tank::game {
@@ -76,6 +78,10 @@ private:
     bool _triggerHeld = false;
     bool _quietRelease = false;
     std::optional<glm::vec3> _aim;
+    /// The target of the aim being taken, and how it has been seen to move.
+    ObjectId _aimTarget;
+    TargetMotion _targetMotion;
+    ShellMarks _shellMarks;
     int _aimFrames = 0;
     int _restFrames = 0;
     int64_t _nextShotSearch = 0;

@@ -49,6 +49,11 @@ void EnemyShootingBallistic::OnDestroy() {
     if (GameObject* aim = _aimBody.Get(); aim && !aim->IsDestroying()) Destroy(*aim);
 }
 
+const GameObject* EnemyShootingBallistic::ShownAimMark() const {
+    const GameObject* aim = _aimBody.Get();
+    return aim && aim->ActiveInHierarchy() ? aim : nullptr;
+}
+
 void EnemyShootingBallistic::Shoot(glm::vec3) { StartRoutine(ShootInternal()); }
 
 Routine EnemyShootingBallistic::ShootInternal() {

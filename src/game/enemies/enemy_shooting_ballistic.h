@@ -28,6 +28,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    /// The mark on the ground while a shell is being aimed, else nothing.
+    const GameObject* ShownAimMark() const;
+    /// Radius of the aim mark, metres.
+    float DamageRadius() const { return _damageRadius; }
+
     static void Describe(TypeBuilder<EnemyShootingBallistic>& type);
 
 private:

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The built-in player loses level 28 under seed 2 with too few coins to revive, restarts it and still wins:
+# after a restart play waits for a new touch, and a stick held from before must be lifted to give one.
+set -euo pipefail
+game=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+fail() { echo "autoplay_restart: $*"; cat "$work/log.txt"; exit 1; }
+
+"$game" --headless --autoplay --until-won --level 28 --seed 2 --seconds 60 --log-level info \
+  --data-dir "$work/data" >"$work/log.txt" 2>&1 || fail "exited $?"
+[[ $(grep -c 'Level 28 ready: Level28' "$work/log.txt") -ge 2 ]] || fail "the level was not restarted"
+grep -q 'Built-in player: 1 wins' "$work/log.txt" || fail "no win after the restart"
+echo "autoplay_restart: restarted and won"
