@@ -18,12 +18,23 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 namespace {
 
 std::atomic<int64_t> g_allocations{0};
+std::atomic<tank::bench::AllocationHook> g_hook{nullptr};
+thread_local bool t_inHook = false;
 
-void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+void Count() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const tank::bench::AllocationHook hook = g_hook.load(std::memory_order_relaxed);
+    if (!hook || t_inHook) return;
+    t_inHook = true;
+    hook();
+    t_inHook = false;
+}
 
 }  // namespace
 
 int64_t tank::bench::AllocationsSoFar() { return g_allocations.load(std::memory_order_relaxed); }
+
+void tank::bench::SetAllocationHook(AllocationHook hook) { g_hook.store(hook, std::memory_order_relaxed); }
 
 extern "C" {
 

@@ -3,6 +3,7 @@
 // physics step or none, as the game's own frames go). The cost per added tank is the slope between two rows.
 // "allocs per steady frame" counts heap allocations (malloc and its relatives, the libraries' included) in the frames
 // that made and ended no object (no shot fired, none ending, no debris): what play itself costs the heap.
+// "contact points per tank" says how tightly the fixed room packs as tanks are added.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "game/flow/gameplay_manager.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/game_object.h"
 
 namespace {
@@ -24,6 +26,9 @@ using namespace tank;
 // Frames before measuring: the level loads behind its cover, the tank starts and every enemy has woken and moved.
 constexpr int kWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 600;
+// Contact points between bodies are counted in the last frames of the warm-up, outside the timed frames: how
+// tightly the room packs, which the solver's work follows.
+constexpr int kContactFrames = 100;
 
 void BM_HordeFrame(benchmark::State& state) {
     const int tanks = static_cast<int>(state.range(0));
@@ -44,8 +49,10 @@ void BM_HordeFrame(benchmark::State& state) {
             return;
         }
         bool guarded = false;
+        int64_t contactPoints = 0;
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
             game.RunFrame();
+            if (frame >= kWarmUpFrames - kContactFrames) contactPoints += Physics::ContactPoints();
             game::GameplayManager* gameplay = game::GameplayManager::Instance();
             if (!guarded && gameplay && gameplay->CharacterObject())
                 guarded = bench::MakeUnkillable(*gameplay->CharacterObject());
@@ -72,6 +79,8 @@ void BM_HordeFrame(benchmark::State& state) {
         const game::GameplayManager* gameplay = game::GameplayManager::Instance();
         if (!gameplay || !gameplay->GameInProgress()) state.SkipWithError("play ended while measuring");
         state.counters["tanks"] = tanks;
+        state.counters["contact points per tank"] =
+            static_cast<double>(contactPoints) / static_cast<double>(kContactFrames * tanks);
         state.counters["allocs per frame"] =
             static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
         state.counters["steady frames"] = static_cast<double>(steadyFrames);

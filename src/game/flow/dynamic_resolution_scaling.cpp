@@ -22,6 +22,9 @@ double LowerMedian(std::vector<double>& values) {
 void DynamicResolutionScaling::Start() {
     _times.clear();
     _fpsSinceLastRecalculate.clear();
+    // Room for every sample up front: the frames that fill them take nothing from the heap.
+    _times.reserve(static_cast<size_t>(std::max({Granularity, _counter, 1})));
+    _fpsSinceLastRecalculate.reserve(kMaxSamples + 1);
     _currentScaleFactor = 1.0f;
     _firstTime = true;
     Invoke("RecalculateScaleFactorBasedOnCurrentFps", kFirstCheckSeconds);

@@ -57,8 +57,10 @@ T* Singleton<T>::Instance() {
                      typeName);
         return nullptr;
     }
+    // One that is going (its scene was just replaced) is not the one in use. The one in use is asked for hundreds
+    // of times a frame, from the frame's own thread: it is taken without the lock, which guards the search.
+    if (T* existing = _instance.Get(); existing && !existing->IsDestroying()) return existing;
     std::lock_guard<std::mutex> guard(Lock);
-    // One that is going (its scene was just replaced) is not the one in use.
     if (T* existing = _instance.Get(); existing && !existing->IsDestroying()) return existing;
 
     std::vector<T*> found;

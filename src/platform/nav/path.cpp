@@ -19,18 +19,26 @@ Pool& Paths() {
 
 }  // namespace
 
+Path& Path::Made() {
+    Pool& pool = Paths();
+    pool.Owned.push_back(std::unique_ptr<Path>(new Path()));
+    Path& made = *pool.Owned.back();
+    made.Nodes.reserve(kMaxNodes);
+    made.Points.reserve(kMaxPoints);
+    return made;
+}
+
 Path& Path::Acquire() {
     Pool& pool = Paths();
-    if (pool.Free.empty()) {
-        pool.Owned.push_back(std::unique_ptr<Path>(new Path()));
-        Path& made = *pool.Owned.back();
-        made.Nodes.reserve(kMaxNodes);
-        made.Points.reserve(kMaxPoints);
-        return made;
-    }
+    if (pool.Free.empty()) return Made();
     Path* path = pool.Free.back();
     pool.Free.pop_back();
     return *path;
+}
+
+void Path::Reserve(size_t count) {
+    Pool& pool = Paths();
+    while (pool.Owned.size() < count) pool.Free.push_back(&Made());
 }
 
 void Path::Release() {

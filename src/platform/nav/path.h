@@ -19,6 +19,8 @@ public:
     /// A cleared path from the pool, with no claims. Every path holds room for the longest search, so filling
     /// one never allocates.
     static Path& Acquire();
+    /// Makes the pool hold at least `count` paths, so that as many in use at once take nothing from the heap.
+    static void Reserve(size_t count);
 
     /// True when no path was found: no mesh, start or end off the mesh, or the end unreachable.
     bool Error = false;
@@ -38,6 +40,8 @@ public:
 
 private:
     Path() = default;
+    /// A new path owned by the pool, with room for the longest search.
+    static Path& Made();
     void Clear();
 
     int _claims = 0;

@@ -14,6 +14,24 @@ void PathSearcher::StartPath(glm::vec3 start, glm::vec3 end) {
     _requestedFrame = Engine::Get().GetClock().FrameCount();
 }
 
+namespace {
+
+int g_liveSearchers = 0;
+
+}  // namespace
+
+// A searcher's owner keeps its last path while the next one is filled: two paths each, made when the searcher
+// goes live rather than in the frame that first needs them.
+void PathSearcher::OnEnable() {
+    ++g_liveSearchers;
+    Path::Reserve(2 * static_cast<size_t>(g_liveSearchers));
+}
+
+void PathSearcher::OnDisable() {
+    --g_liveSearchers;
+    Cancel();
+}
+
 void PathSearcher::Update() {
     if (!_pending || Engine::Get().GetClock().FrameCount() <= _requestedFrame) return;
     // Cleared first: a callback may start the next search.

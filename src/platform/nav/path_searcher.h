@@ -34,7 +34,8 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { Cancel(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _pending = false;

@@ -40,4 +40,9 @@ void Physics::SyncTransforms() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();
 }
 
+int Physics::ContactPoints() {
+    const PhysicsWorld* world = PhysicsWorld::Current();
+    return world ? world->ContactPoints() : 0;
+}
+
 }  // namespace tank

@@ -51,6 +51,8 @@ public:
                              Triggers triggers = Triggers::Ignore);
     /// Pushes transforms that game code changed (of colliders and bodies) to the world now.
     static void SyncTransforms();
+    /// Contact points between bodies after the last step; 0 without a world.
+    static int ContactPoints();
 };
 
 }  // namespace tank

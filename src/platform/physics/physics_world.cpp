@@ -461,6 +461,13 @@ void PhysicsWorld::Step(float seconds) {
     --_busy;
 }
 
+int PhysicsWorld::ContactPoints() const {
+    int points = 0;
+    for (int i = 0; i < _dispatcher->getNumManifolds(); ++i)
+        points += _dispatcher->getManifoldByIndexInternal(i)->getNumContacts();
+    return points;
+}
+
 void PhysicsWorld::DispatchTriggers() {
     ++_busy;
     _triggers.Dispatch();

@@ -63,6 +63,8 @@ public:
     bool Cast(glm::vec3 from, glm::vec3 direction, float maxDistance, float radius, LayerMask mask, bool triggers,
               RaycastHit& hit);
     int OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, bool triggers, std::span<Collider*> out);
+    /// Contact points between bodies after the last step (what the solver worked through).
+    int ContactPoints() const;
     /// Visits every registered collider with the geometry and pose the world has of it.
     void ForEachCollider(
         const std::function<void(const Collider&, const ColliderShape&, const ShapePose&)>& visit) const;

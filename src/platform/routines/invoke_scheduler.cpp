@@ -27,25 +27,26 @@ bool InvokeScheduler::CallByName(Component& target, std::string_view method) {
 }
 
 void InvokeScheduler::Schedule(Component& owner, std::string_view method, double delaySeconds, double periodSeconds) {
-    if (!FindCallable(owner, method)) {
+    const MethodInfo* info = FindCallable(owner, method);
+    if (!info) {
         Log::Error("Trying to Invoke method: {}.{} couldn't be called.",
                    owner.Type() ? owner.Type()->Name() : std::string("?"), method);
         return;
     }
-    _entries.push_back({Ref<Component>(owner), owner.Id(), std::string(method), _clock.Time() + delaySeconds,
-                        periodSeconds, _nextOrder++});
+    _entries.push_back(
+        {Ref<Component>(owner), owner.Id(), info, _clock.Time() + delaySeconds, periodSeconds, _nextOrder++});
 }
 
 void InvokeScheduler::Cancel(const Component& owner, std::string_view method) {
     for (Entry& entry : _entries)
-        if (entry.OwnerId == owner.Id() && (method.empty() || entry.Method == method)) entry.Cancelled = true;
+        if (entry.OwnerId == owner.Id() && (method.empty() || entry.Method->Name == method)) entry.Cancelled = true;
 }
 
 void InvokeScheduler::CancelAll(const Component& owner) { Cancel(owner, {}); }
 
 bool InvokeScheduler::IsPending(const Component& owner, std::string_view method) const {
     return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& entry) {
-        return !entry.Cancelled && entry.OwnerId == owner.Id() && (method.empty() || entry.Method == method);
+        return !entry.Cancelled && entry.OwnerId == owner.Id() && (method.empty() || entry.Method->Name == method);
     });
 }
 
@@ -61,7 +62,7 @@ void InvokeScheduler::Step() {
                 next = &entry;
         if (!next) break;
         Component* owner = next->Owner.Get();
-        const std::string method = next->Method;
+        const MethodInfo* method = next->Method;  // the call may add entries, which can move them
         if (next->Period > 0.0) {
             next->Due += next->Period;
         } else {
@@ -71,7 +72,7 @@ void InvokeScheduler::Step() {
             next->Cancelled = true;
             continue;
         }
-        CallByName(*owner, method);
+        method->Call(*owner);
     }
     _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.Cancelled; }),
                    _entries.end());

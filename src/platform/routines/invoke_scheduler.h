@@ -11,6 +11,7 @@ namespace tank {
 
 class Clock;
 class Component;
+struct MethodInfo;
 
 class InvokeScheduler {
 public:
@@ -32,7 +33,7 @@ private:
     struct Entry {
         Ref<Component> Owner;
         ObjectId OwnerId;
-        std::string Method;
+        const MethodInfo* Method;  // the owner's type's, so a call due makes no string
         double Due;
         double Period;
         uint64_t Order;

@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t kFrameGrain = 64;
 // Frames up to 4 KiB are kept; larger ones (rare) go straight back to the heap.
 constexpr std::size_t kFrameClasses = 64;
+// New frames are cut from blocks this large: more routines alive at once than ever before (a crowd all aiming)
+// seldom needs the heap.
+constexpr std::size_t kFrameChunk = 64 * 1024;
 
 /// Freed frames of each size class, linked through their own first bytes. Never destroyed: frames may still be
 /// freed while the program exits.
@@ -20,6 +23,20 @@ struct FramePool {
         FreeFrame* Next;
     };
     FreeFrame* Free[kFrameClasses] = {};
+    char* Next = nullptr;
+    std::size_t Left = 0;
+
+    /// A new frame from the block in use, or from a new block (what is left of the old one stays unused).
+    void* Cut(std::size_t bytes) {
+        if (Left < bytes) {
+            Next = static_cast<char*>(::operator new(kFrameChunk));
+            Left = kFrameChunk;
+        }
+        void* frame = Next;
+        Next += bytes;
+        Left -= bytes;
+        return frame;
+    }
 };
 
 FramePool& Frames() {
@@ -39,7 +56,7 @@ void* detail::RoutinePromise::operator new(std::size_t size) {
         head = reused->Next;
         return reused;
     }
-    return ::operator new(sizeClass* kFrameGrain);
+    return Frames().Cut(sizeClass * kFrameGrain);
 }
 
 void detail::RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {

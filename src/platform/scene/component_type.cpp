@@ -25,8 +25,14 @@ void RecordType::RemapReferences(void* owner, const RefRemap& remap) const {
 std::unique_ptr<Component> ComponentType::Create() const { return _create(); }
 
 const MethodInfo* ComponentType::FindMethod(std::string_view name) const {
-    auto found = _methods.find(std::string(name));
+    auto found = _methods.find(name);
     return found == _methods.end() ? nullptr : &found->second;
+}
+
+void ComponentType::AddMethod(std::string name, MethodInfo method) {
+    auto [at, added] = _methods.insert_or_assign(std::move(name), std::move(method));
+    // The map's own key: it stays where it is for as long as the entry does.
+    at->second.Name = at->first;
 }
 
 void ComponentType::RemapReferences(Component& component, const RefRemap& remap) const {

@@ -31,6 +31,8 @@ struct FieldInfo {
 struct MethodInfo {
     std::function<void(Component&)> Call;
     std::function<void(Component&, const std::string&)> CallWithString;
+    /// The name it is registered under, kept by its type for the life of the process.
+    std::string_view Name;
 };
 
 /// The fields of a plain record type (nested in components or loaded as a data asset).
@@ -57,7 +59,7 @@ public:
     const RecordType& Record() const { return _record; }
     RecordType& Record() { return _record; }
     const MethodInfo* FindMethod(std::string_view name) const;
-    void AddMethod(std::string name, MethodInfo method) { _methods[std::move(name)] = std::move(method); }
+    void AddMethod(std::string name, MethodInfo method);
     void RemapReferences(Component& component, const RefRemap& remap) const;
 
 private:
@@ -65,7 +67,12 @@ private:
     std::type_index _cppType;
     std::function<std::unique_ptr<Component>()> _create;
     RecordType _record;
-    std::unordered_map<std::string, MethodInfo> _methods;
+    /// Looked up by a view of the name: a call by name in the frame makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, MethodInfo, NameHash, std::equal_to<>> _methods;
 };
 
 class TypeRegistry {

@@ -48,8 +48,9 @@ void SceneOrder::AddPlace(const Component& component) {
 void SceneOrder::SortPlaces() {
     _starts.push_back(static_cast<uint32_t>(_places.size()));
     // Object places compare as a depth-first walk meets them: an ancestor before its descendants; components of
-    // one object by their place on it.
-    std::stable_sort(_order.begin(), _order.end(), [this](uint32_t a, uint32_t b) {
+    // one object by their place on it; equals by their place in the list, which makes the order total, so an
+    // unstable sort gives the stable order without std::stable_sort's buffer from the heap.
+    std::sort(_order.begin(), _order.end(), [this](uint32_t a, uint32_t b) {
         const uint32_t* pa = &_places[_starts[a]];
         const uint32_t* pb = &_places[_starts[b]];
         const size_t na = _starts[a + 1] - _starts[a] - 1;  // scene and sibling places
@@ -58,7 +59,8 @@ void SceneOrder::SortPlaces() {
         for (size_t i = 0; i < common; ++i)
             if (pa[i] != pb[i]) return pa[i] < pb[i];
         if (na != nb) return na < nb;  // an ancestor before its descendants
-        return pa[na] < pb[nb];  // on one object: by component place
+        if (pa[na] != pb[nb]) return pa[na] < pb[nb];  // on one object: by component place
+        return a < b;
     });
 }
 

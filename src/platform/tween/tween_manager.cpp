@@ -56,6 +56,9 @@ TweenId TweenManager::Add(const TweenState& state, TweenExtras extras) {
         index = static_cast<uint32_t>(_states.size());
         _states.emplace_back();
         _extras.emplace_back();
+        // Every slot may be released and freed in one frame: the lists of them grow here, with the slots.
+        _released.reserve(_states.capacity());
+        _free.reserve(_states.capacity());
     }
     TweenState& slot = _states[index];
     slot = state;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/core/insertion_sort.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -78,15 +79,16 @@ std::optional<glm::vec2> UiSystem::PointerPositionOf(std::string_view path) {
     return PointerFromScreen(rect->WorldCenter(), static_cast<float>(Screen::Size().y));
 }
 
-void UiSystem::CollectGraphics() {
+void UiSystem::CollectGraphics(bool withWorldCanvases) {
     _graphics.clear();
     std::vector<Canvas*>& canvases = _canvases;
     canvases.clear();
     for (Canvas* canvas : LiveList<Canvas>::All())
-        if (!canvas->IsDestroying() && IsRootCanvas(*canvas)) canvases.push_back(canvas);
+        if (!canvas->IsDestroying() && (withWorldCanvases || !canvas->IsWorld()) && IsRootCanvas(*canvas))
+            canvases.push_back(canvas);
     // Scene order among equals, as a search of the scenes would list them.
     _sceneOrder.Sort(canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    InsertionSort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsWorld() != b->IsWorld()) return a->IsWorld();
         return a->SortOrder() < b->SortOrder();
     });
@@ -104,7 +106,7 @@ void UiSystem::CollectGraphics() {
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 screenPoint) {
-    CollectGraphics();
+    CollectGraphics(false);
     for (size_t i = _graphics.size(); i > _firstScreenGraphic; --i) {
         Graphic* graphic = _graphics[i - 1];
         if (!graphic->RaycastTarget() || !CanvasGroup::BlocksRaycastsAt(graphic->GetGameObject())) continue;
@@ -244,7 +246,7 @@ void UiSystem::BuildOverlay(glm::ivec2, OverlayDrawList& out) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const uint32_t generation = glyphs.Generation();
         out.Clear();
-        CollectGraphics();
+        CollectGraphics(true);
         UiMesh mesh(out);
         // The camera and its matrices once a frame, for every world canvas.
         const Camera* camera = _firstScreenGraphic > 0 ? Camera::Main() : nullptr;

@@ -94,8 +94,9 @@ private:
     void Drag(Pointer& pointer, glm::vec2 at);
     void Release(Pointer& pointer, glm::vec2 at, bool click);
     Pointer& TouchPointer(int64_t id);
-    /// Every live graphic of the live canvases, in draw order, and where each canvas's run of them ends.
-    void CollectGraphics();
+    /// Every live graphic of the live canvases, in draw order, and where each canvas's run of them ends; without
+    /// the world canvases (a tank's bars each have one) for pointers, which only screen canvases take.
+    void CollectGraphics(bool withWorldCanvases);
     /// The nearest live pointer handler on the graphic's object or above it.
     static Component* HandlerAt(const Graphic* graphic);
     static PointerEvent EventFor(const Pointer& pointer, glm::vec2 at);
