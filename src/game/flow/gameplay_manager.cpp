@@ -173,12 +173,14 @@ void GameplayManager::FrameStep() {
     }
 
     UIManager* views = CachedFind(_views);
-    // The panel's buttons take the arrows and Enter: the tank waits, and a new touch resumes after it closes.
+    // The panel's buttons take the arrows and Enter, and a frozen game (the eye-care pause) takes no keys or pads
+    // either, which would fire shots that hang at the muzzle: the tank waits, and a new touch resumes after.
     const UIViewWrapper* settings = views ? views->SettingsUi() : nullptr;
-    const bool settingsShown = settings && settings->IsShown();
-    if (settingsShown && !_inputHeldBySettings) ResetInput();
-    _inputHeldBySettings = settingsShown;
-    if (!settingsShown) HandleInput(views);
+    const bool frozen = Engine::Get().GetClock().TimeScale() == 0.0f;
+    const bool held = frozen || (settings && settings->IsShown());
+    if (held && !_inputHeld) ResetInput();
+    _inputHeld = held;
+    if (!held) HandleInput(views);
 
     if (!_currentRoomCompleted) CheckRoomCompletion();
 }

@@ -133,8 +133,8 @@ private:
     DesktopAim _desktopAim;
     /// The frame play started in: the touch that started it does not fire.
     int64_t _startFrame = -1;
-    /// The settings panel showed last frame: input was reset when it opened.
-    bool _inputHeldBySettings = false;
+    /// Play input was held last frame (the settings panel, or a frozen game): it was reset when the hold began.
+    bool _inputHeld = false;
     Ref<UIManager> _views;
     Ref<ui::TouchDetector> _touchDetector;
 };

@@ -1,6 +1,6 @@
 // Desktop controls in the shipped game scene through scripted input: the turret follows the mouse pointer and a
 // click in the view fires along it, a click on a widget is the widget's, keys drive without firing, Space fires
-// along the aim, and a gamepad drives, aims and fires with its sticks and trigger.
+// along the aim, a frozen game takes no keys, and a gamepad drives, aims and fires with its sticks and trigger.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -125,6 +125,28 @@ TEST_F(DesktopControlsTest, KeysDriveWithoutFiringAndSpaceFiresAlongTheAim) {
     const std::vector<Projectile*> bullets = Bullets();
     ASSERT_EQ(bullets.size(), 1u);
     EXPECT_GT(glm::dot(bullets[0]->CurrentDirection(), tank->TurretVector()), 0.999f);
+}
+
+// The eye-care pause freezes the game's time: a key or a trigger pressed then would leave a shot at the muzzle.
+TEST_F(DesktopControlsTest, AFrozenGameTakesNeitherKeysNorPadsAndFiringWorksAgainAfter) {
+    engine->GetClock().SetTimeScale(0.0f);
+    RunFrames(1);
+    Key(Key::Space, true);
+    Pad(GamepadButton::RightTrigger, true);
+    RunFrames(2);
+    Key(Key::Space, false);
+    Pad(GamepadButton::RightTrigger, false);
+    RunFrames(2);
+    EXPECT_EQ(tank->CurrentBulletsCapacity(), full);
+    EXPECT_EQ(Bullets().size(), 0u);
+
+    engine->GetClock().SetTimeScale(1.0f);
+    RunFrames(2);
+    Key(Key::Space, true);
+    RunFrames(1);
+    Key(Key::Space, false);
+    RunFrames(1);
+    EXPECT_EQ(tank->CurrentBulletsCapacity(), full - 1);
 }
 
 TEST_F(DesktopControlsTest, AGamepadDrivesWithTheLeftStickAimsWithTheRightAndFiresWithTheTrigger) {

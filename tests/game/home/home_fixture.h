@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "game/util/game_clock.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/recording_host.h"
+#include "platform/input/scripted_source.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preference_store.h"
@@ -69,6 +71,15 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         button->Click();
         RunFrames(1);
+    }
+    /// The pointer moves onto the element at `path`, presses and lets go; then the screen has a moment to react.
+    void Tap(std::string_view path) {
+        const std::optional<glm::vec2> at = ui::UiSystem::PointerPositionOf(path);
+        ASSERT_TRUE(at) << path;
+        Script.At(NextFrame(), VectorEvent(InputEvent::Type::PointerMove, *at));
+        Script.At(NextFrame() + 1, ButtonEvent(PointerButton::Left, true));
+        Script.At(NextFrame() + 2, ButtonEvent(PointerButton::Left, false));
+        RunFrames(20);
     }
     static int Stored(std::string_view key) { return Preferences::Store().GetInt(key, 0); }
     static void Store(std::string_view key, int value) { Preferences::Store().SetInt(key, value); }

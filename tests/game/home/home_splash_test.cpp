@@ -6,7 +6,6 @@
 #include "game/frontend/splansh2024.h"
 #include "game/home/home_fixture.h"
 #include "game/host/host_panels.h"
-#include "platform/input/scripted_source.h"
 
 namespace tank::game {
 namespace {
@@ -20,15 +19,6 @@ protected:
     void TearDown() override {
         AreaAdMgr::specialDayList = {};
         HomeSceneTest::TearDown();
-    }
-    /// The pointer moves onto the element at `path`, presses and lets go; then the screen has a moment to react.
-    void Tap(std::string_view path) {
-        const std::optional<glm::vec2> at = ui::UiSystem::PointerPositionOf(path);
-        ASSERT_TRUE(at) << path;
-        Script.At(NextFrame(), testing::VectorEvent(InputEvent::Type::PointerMove, *at));
-        Script.At(NextFrame() + 1, testing::ButtonEvent(PointerButton::Left, true));
-        Script.At(NextFrame() + 2, testing::ButtonEvent(PointerButton::Left, false));
-        RunFrames(20);
     }
     static constexpr const char* kStart = "StartCanvas/Menu/StartBtn";
     static constexpr const char* kPolicy = "Splansh2024/policy";
