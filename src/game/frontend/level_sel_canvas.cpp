@@ -4,6 +4,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/host/adss.h"
+#include "platform/core/color.h"
 #include "platform/data/component_registration.h"
 #include "platform/data/template_library.h"
 #include "platform/scene/scene_manager.h"
@@ -14,6 +15,22 @@
 #include "platform/ui/text.h"
 
 namespace tank::game {
+namespace {
+
+constexpr Color kLockedTint{1.0f, 1.0f, 1.0f, levelSelCanvas::kLockedOpacity};
+
+/// Face and number dimmed and the button switched off; the lock mark stays at full strength so it still reads.
+void DimLocked(Transform& button) {
+    if (auto* click = button.GetGameObject().GetComponent<ui::Button>()) {
+        click->SetColors(Color{1.0f, 1.0f, 1.0f, 1.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f}, kLockedTint);
+        click->SetInteractable(false);
+    }
+    if (button.ChildCount() > 0)
+        if (auto* number = button.GetChild(0).GetGameObject().GetComponentInChildren<ui::Text>(true))
+            number->SetTint(kLockedTint);
+}
+
+}  // namespace
 
 void levelSelCanvas::Start() {
     if (UIManager* views = FindObjectOfType<UIManager>()) HideView(views->LoadingUi());
@@ -37,7 +54,10 @@ void levelSelCanvas::SetUpButton(Transform& button, int levelIndex, int highest)
     if (locked)
         if (auto* image = button.GetGameObject().GetComponent<ui::Image>()) image->SetSprite(b);
     if (button.ChildCount() > 1) button.GetChild(1).GetGameObject().SetActive(locked);
-    if (locked) return;
+    if (locked) {
+        DimLocked(button);
+        return;
+    }
     if (auto* click = button.GetGameObject().GetComponent<ui::Button>())
         click->AddListener([levelIndex] { PlayLevel(levelIndex); });
 }

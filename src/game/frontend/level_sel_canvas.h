@@ -1,5 +1,6 @@
 #pragma once
-// The level-select screen: one numbered button per level, open up to the highest level reached.
+// The level-select screen: one numbered button per level, open up to the highest level reached; the locked ones
+// dimmed, switched off and marked with a lock.
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/ui/sprite_atlas.h"
@@ -13,6 +14,9 @@ namespace tank::game {
 
 class levelSelCanvas : public Component {
 public:
+    /// Opacity of a locked level's face and number, as of any control that cannot be used now.
+    static constexpr float kLockedOpacity = 0.45f;
+
     /// Parent of the level buttons; its first child is the template button.
     Ref<Transform> m_levelPar;
     /// Look of an open level button.

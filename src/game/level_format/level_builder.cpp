@@ -1,5 +1,6 @@
 #include "game/level_format/level_builder.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -17,6 +18,8 @@ constexpr double kDoorGap = 5.0;
 constexpr double kCrateSize = 1.2;
 // A room counts as entered a little past its door, so the door can close behind the tank.
 constexpr double kEntryMargin = 3.0;
+// Floor left showing beyond each side wall when a tall window holds the room's width.
+constexpr double kFrameMargin = 0.5;
 constexpr double kAgentRadius = 0.8;
 const json kCrateColour = {0.55, 0.38, 0.22};
 const json kDoorColour = {0.78, 0.34, 0.2};
@@ -85,7 +88,7 @@ public:
         _path = "Room" + std::to_string(index);
         _routes = 0;
         json children = json::array();
-        children.push_back({{"name", "CameraPoint"}, {"position", {room.Camera.X, room.CameraHeight, room.Camera.Z}}});
+        children.push_back(CameraPoint(room));
         if (room.HasDoor) children.push_back(Door(_path, room.DoorX, room.End - room.Centre()));
         for (const auto& item : room.Items) std::visit([&](const auto& each) { Add(each, children); }, item);
         const double entry = index == 0 ? room.Begin : room.Begin + kEntryMargin;
@@ -101,6 +104,17 @@ public:
     }
 
 private:
+    /// Where the camera stands for `room`, and the width it keeps: both side walls, seen from the point's x, whole
+    /// at the top of the room's near wall, the widest part of the room on screen.
+    json CameraPoint(const Room& room) const {
+        const double width = _level.Width + 2 * (kWallThickness + std::abs(room.Camera.X) + kFrameMargin);
+        const double nearWall = room.Begin - kWallThickness - room.Centre();
+        const json nearEdge = {-room.Camera.X, kWallHeight - room.CameraHeight, nearWall - room.Camera.Z};
+        return {{"name", "CameraPoint"},
+                {"position", {room.Camera.X, room.CameraHeight, room.Camera.Z}},
+                {"components", {{{"type", "CameraFrame"}, {"fields", {{"_width", width}, {"_nearEdge", nearEdge}}}}}}};
+    }
+
     std::string Numbered(const std::string& prefix) { return prefix + "_" + std::to_string(_copies[prefix]++); }
     std::string Counted(const char* prefix, int& count) { return prefix + std::to_string(count++); }
 

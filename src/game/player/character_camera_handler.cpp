@@ -1,6 +1,7 @@
 #include "game/player/character_camera_handler.h"
 
 #include "game/flow/in_game_events.h"
+#include "game/level/camera_frame.h"
 #include "platform/data/component_registration.h"
 #include "platform/engine/engine.h"
 #include "platform/events/event_bus.h"
@@ -39,8 +40,11 @@ void CharacterCameraHandler::SetCameraPosition(const CameraBounds& cameraBounds,
     _currentCameraBounds = cameraBounds;
     Transform* rig = FindRig();
     // Running glides are left alone: the new one takes over from wherever the rig is.
-    if (Transform* point = cameraBounds.CameraPoint.Get(); rig && point)
+    if (Transform* point = cameraBounds.CameraPoint.Get(); rig && point) {
         Tweens::Move(*rig, point->Position(), force ? kForcedMoveTime : _moveTime);
+        const CameraFrame* frame = point->GetGameObject().GetComponent<CameraFrame>();
+        if (Camera* camera = rig->GetGameObject().GetComponent<Camera>(); frame && camera) frame->ApplyTo(*camera);
+    }
     OnInputReset.Raise();
     Engine::Get().Events().Publish(InGameEvents::OnCameraPositionChanged, cameraBounds.CameraYBounds);
 }

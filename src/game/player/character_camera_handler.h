@@ -1,7 +1,7 @@
 #pragma once
 // Moves the camera from room to room: tells whether the player's tank stands in a room's entry band,
-// glides the camera rig to the new room's camera point, and announces the new band on the event bus
-// ("OnCameraPositionChanged") so that the enemies of that room wake up.
+// glides the camera rig to the new room's camera point (taking up the width that point asks it to keep), and
+// announces the new band on the event bus ("OnCameraPositionChanged") so that the enemies of that room wake up.
 #include "game/combat/notification.h"
 #include "game/level/camera_bounds.h"
 #include "platform/scene/component.h"

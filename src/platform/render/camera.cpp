@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/data/component_registration.h"
@@ -36,8 +37,20 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::lookAtLH(eye, eye + transform.Forward(), transform.Up());
 }
 
+void Camera::KeepWidthInView(float width, float depth) {
+    const bool usable = width > 0.0f && depth > 0.0f;
+    _keptWidth = usable ? width : 0.0f;
+    _keptDepth = usable ? depth : 0.0f;
+}
+
 float Camera::FieldOfViewAt(float aspect) const {
-    if (!(aspect > 0.0f) || !(aspect < _fitAspect)) return _fieldOfView;
+    if (!(aspect > 0.0f)) return _fieldOfView;
+    if (_keptWidth > 0.0f) {
+        // tan(horizontal / 2) = half the width over its depth; tan(vertical / 2) = that over the aspect.
+        const float needed = glm::degrees(2.0f * std::atan(_keptWidth * 0.5f / (_keptDepth * aspect)));
+        return std::max(_fieldOfView, needed);
+    }
+    if (!(aspect < _fitAspect)) return _fieldOfView;
     // The width seen at the fit aspect, tan(horizontal / 2) = tan(vertical / 2) * aspect, held at this aspect.
     const float halfHeight = std::tan(glm::radians(_fieldOfView) * 0.5f) * _fitAspect / aspect;
     return glm::degrees(2.0f * std::atan(halfHeight));

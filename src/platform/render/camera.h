@@ -3,7 +3,8 @@
 // The view fills the screen; screen points are pixels from the top left, as the pointer reports them.
 // With a fit aspect set, a window narrower than that aspect sees more above and below instead of less at the
 // sides: the view keeps the width it has at the fit aspect, so a scene framed for a wide window stays whole in a tall
-// one.
+// one. A kept width goes further: a span of that many metres at a given depth ahead stays just whole in any
+// window narrower than it needs, so a tall window shows that span as large as it fits instead of a fixed width.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -34,6 +35,10 @@ public:
     /// Width over height below which the view keeps its width (0: never; the vertical field of view always holds).
     float FitAspect() const { return _fitAspect; }
     void SetFitAspect(float aspect) { _fitAspect = aspect; }
+    /// Keeps `width` metres across, `depth` metres ahead along the view, in every window: where the vertical field
+    /// would show less, it widens just enough. Takes the place of the fit aspect; a width of 0 lets it go.
+    void KeepWidthInView(float width, float depth);
+    float KeptWidth() const { return _keptWidth; }
     /// Vertical field of view drawn in a view of this width over height, degrees.
     float FieldOfViewAt(float aspect) const;
     /// Distances to the near and far clipping planes, metres.
@@ -64,6 +69,8 @@ protected:
 private:
     float _fieldOfView = 60.0f;
     float _fitAspect = 0.0f;
+    float _keptWidth = 0.0f;
+    float _keptDepth = 0.0f;
     float _near = 0.3f;
     float _far = 500.0f;
     Color _clearColor{0.18f, 0.22f, 0.28f, 1.0f};

@@ -57,6 +57,11 @@ protected:
         return button.GetChild(0).GetGameObject().GetComponent<ui::Text>()->GetText();
     }
     static bool Locked(Transform& button) { return button.GetChild(1).GetGameObject().ActiveSelf(); }
+    /// Opacity of the button's face and of its number as drawn (their tints).
+    static float FaceOpacity(Transform& button) { return button.GetGameObject().GetComponent<ui::Image>()->Tint().A; }
+    static float NumberOpacity(Transform& button) {
+        return button.GetChild(0).GetGameObject().GetComponent<ui::Text>()->Tint().A;
+    }
 
     testing::GameStorage storage;
     RecordingHost* host = nullptr;
@@ -72,6 +77,22 @@ TEST_F(LevelSelectTest, WithNothingStoredOnlyTheFirstLevelIsOpen) {
         EXPECT_EQ(Locked(button), i > 0) << i;
         EXPECT_EQ(button.GetGameObject().GetComponent<ui::Image>()->GetSprite(),
                   i > 0 ? ui::Sprite::Circle : ui::Sprite::RoundedRect);
+    }
+}
+
+TEST_F(LevelSelectTest, LockedButtonsAreDimmedAndSwitchedOffWhileOpenOnesStayFull) {
+    Preferences::Store().SetInt("Level", 1);
+    Transform& grid = BuildScreen();
+    RunFrames(1);
+    ASSERT_EQ(grid.ChildCount(), kLevelCount);
+    for (int i = 0; i < kLevelCount; ++i) {
+        SCOPED_TRACE(i);
+        Transform& button = grid.GetChild(i);
+        const bool locked = i > 1;
+        const float expected = locked ? levelSelCanvas::kLockedOpacity : 1.0f;
+        EXPECT_FLOAT_EQ(FaceOpacity(button), expected);
+        EXPECT_FLOAT_EQ(NumberOpacity(button), expected);
+        EXPECT_EQ(button.GetGameObject().GetComponent<ui::Button>()->IsInteractable(), !locked);
     }
 }
 

@@ -49,6 +49,18 @@ std::string FirstDifference(const nlohmann::json& built, const nlohmann::json& w
     return built == written ? "" : at;
 }
 
+/// Takes the camera frames off `object` and its children: they came later and only size the view.
+void DropCameraFrames(nlohmann::json& object) {
+    if (object.contains("components")) {
+        nlohmann::json& components = object["components"];
+        for (auto it = components.begin(); it != components.end();)
+            it = (*it)["type"] == "CameraFrame" ? components.erase(it) : it + 1;
+        if (components.empty()) object.erase("components");
+    }
+    if (object.contains("children"))
+        for (nlohmann::json& child : object["children"]) DropCameraFrames(child);
+}
+
 struct Conversion {
     const char* LevelFile;
     const char* OldScene;
@@ -63,9 +75,11 @@ TEST_P(LevelConversionTest, BuildsTheSceneTheLevelWasWrittenAsBefore) {
     const nlohmann::json written =
         nlohmann::json::parse(ReadText(kFixtures / "level_format" / (std::string(GetParam().OldScene) + ".json")));
     nlohmann::json built = BuildScene(*level);
-    // The look's decoration came after those scenes were written, and takes no part in play.
+    // The look's decoration and the rooms' camera frames came after those scenes were written, and take no part in
+    // play.
     nlohmann::json& objects = built["objects"];
     for (auto it = objects.begin(); it != objects.end();) it = (*it)["name"] == kDecorName ? objects.erase(it) : it + 1;
+    for (nlohmann::json& object : objects) DropCameraFrames(object);
     const std::string difference = FirstDifference(built, written);
     EXPECT_EQ(difference, "")
         << "built:   "

@@ -1,5 +1,5 @@
 // Which camera is the main one, how screen pixels and world points map onto each other, and how a narrow window
-// keeps the width a scene was framed for.
+// keeps the width a scene was framed for or the width it is asked to keep.
 #include "platform/render/camera.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +132,49 @@ TEST_F(CameraTest, WithAFitAspectANarrowWindowKeepsTheWholeWidthInView) {
     }
     camera.SetFitAspect(0.0f);
     EXPECT_GT(AcrossView(camera, 0.6f, nearCorner), 1.0f) << "without a fit, a tall window crops the sides";
+}
+
+TEST_F(CameraTest, AKeptWidthFillsATallWindowAcrossAndLeavesAWideOneAlone) {
+    // The same room, its near wall 22 m across: kept, it fills every window too narrow for it at the set field (below
+    // about 0.95 here) and leaves the others as they are.
+    Camera& camera = Make("RoomCamera");
+    camera.SetFieldOfView(50.0f);
+    camera.SetFitAspect(1.4f);
+    camera.GetTransform().SetPosition({0.0f, 22.0f, -16.0f});
+    camera.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(55.0f, 0.0f, 0.0f))));
+    const glm::vec3 nearCorner{11.0f, 0.0f, -4.0f};
+    const float depth = (camera.ViewMatrix() * glm::vec4(0.0f, 0.0f, -4.0f, 1.0f)).z;
+    struct Shape {
+        const char* Name;
+        float Aspect;
+        bool Widens;
+    };
+    const Shape shapes[] = {{"16:9", 16.0f / 9.0f, false},
+                            {"1000x600", 1000.0f / 600.0f, false},
+                            {"7:5", 1.4f, false},
+                            {"square", 1.0f, false},
+                            {"600x1000", 0.6f, true},
+                            {"600x1200", 0.5f, true},
+                            {"phone upright", 9.0f / 19.5f, true}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.Name);
+        camera.KeepWidthInView(0.0f, 0.0f);
+        const float withFitAspect = AcrossView(camera, shape.Aspect, nearCorner);
+        camera.KeepWidthInView(22.0f, depth);
+        const float across = AcrossView(camera, shape.Aspect, nearCorner);
+        EXPECT_EQ(camera.FieldOfViewAt(shape.Aspect) > 50.0f, shape.Widens);
+        if (shape.Widens) {
+            EXPECT_NEAR(across, 1.0f, 1e-4f) << "the near corner sits at the window's edge";
+        } else {
+            EXPECT_LT(across, 1.0f);
+        }
+        // Where the fit aspect also widens, it shows the room smaller than the kept width does.
+        if (shape.Aspect < 1.4f) {
+            EXPECT_GT(across, withFitAspect + 0.05f);
+        }
+    }
+    camera.KeepWidthInView(22.0f, -1.0f);
+    EXPECT_EQ(camera.KeptWidth(), 0.0f) << "a span behind the camera is not kept";
 }
 
 }  // namespace
