@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built-in player loses level 28 under seed 2 with too few coins to revive, restarts it and still wins:
-# after a restart play waits for a new touch, and a stick held from before must be lifted to give one.
+# a stick held from before the restart drives again at once, and a tap made while letting go of it still lands.
 set -euo pipefail
 game=$1
 work=$2

@@ -116,6 +116,8 @@ void AutoPlayer::Poll(int64_t frame, std::vector<InputEvent>& out) {
     if (_quietRelease) {
         _quietRelease = false;
         _stick = glm::vec2(0.0f);
+        // A tap under way goes on: the release of the stick must not swallow its press.
+        if (_tap) Tapping(frame, out);
     } else if (_tap) {
         Tapping(frame, out);
     } else {

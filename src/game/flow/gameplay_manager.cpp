@@ -126,6 +126,12 @@ void GameplayManager::DeinitializeLevel() {
 void GameplayManager::StartLevel() {
     _gameTimer = 0.0f;
     if (UIManager* views = CachedFind(_views)) HideView(views->LevelInfoUi());
+    ResumePlay();
+}
+
+void GameplayManager::ResumePlay() {
+    // Nothing was read while play was stopped: a stick held through it counts as a new touch.
+    _playerTouch.Forget();
     _gameInProgress = true;
     _startFrame = Engine::Get().GetClock().FrameCount();
     FrameStep();
@@ -272,9 +278,7 @@ void GameplayManager::RevivePlayer() {
     if (UIManager* views = CachedFind(_views)) HideView(views->DefeatUi());
     if (GameObject* character = _character.Get()) character->GetTransform().SetPosition(_lastCharacterPositionOnDefeat);
     _levelEnded = false;
-    _gameInProgress = true;
-    _startFrame = Engine::Get().GetClock().FrameCount();
-    FrameStep();
+    ResumePlay();
 }
 
 void GameplayManager::AddCrystal(int amount) { PlayerData::Instance().AddCrystals(amount); }

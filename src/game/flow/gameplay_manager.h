@@ -87,6 +87,8 @@ private:
     /// Stops the pooled effects and removes their particles and marks, where any were played.
     static void ClearEffects();
     void FrameStep();
+    /// Play runs again from this frame, reading the touch and the stick afresh.
+    void ResumePlay();
     void SetCurrentRoomIndex(int index, bool force);
     void CheckRoomCompletion();
     /// The stick, the touch and the desktop devices, handed to the tank.

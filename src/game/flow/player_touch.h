@@ -20,6 +20,9 @@ public:
     TouchInfo Read(ui::TouchDetector* detector, ui::Joystick* joystick, bool mouseAims = false);
     /// The same from plain readings: the detector's touch and whether keys or a gamepad deflect the stick now.
     TouchInfo Next(const TouchInfo& detectorTouch, bool stickHeld);
+    /// Reading starts over after a stretch without reads: a stick held now begins a gesture in the next read,
+    /// so a player who kept it held while play was stopped (a restart, a revive) drives at once.
+    void Forget() { _stickWasHeld = _mouseOnStick = false; }
 
 private:
     bool _stickWasHeld = false;

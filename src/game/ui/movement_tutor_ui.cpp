@@ -8,6 +8,12 @@
 
 namespace tank::game {
 
+void MovementTutorUi::ShowView(bool force) {
+    // Hidden, it read nothing: a stick held from before starts play as a new touch would.
+    if (!IsShown()) _touch.Forget();
+    UIViewWrapper::ShowView(force);
+}
+
 void MovementTutorUi::Update() {
     UIManager* views = CachedFind(_views);
     const TouchInfo touch = _touch.Read(CachedFind(_touchDetector), views ? views->Joystick() : nullptr);

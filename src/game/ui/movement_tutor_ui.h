@@ -14,6 +14,7 @@ class UIManager;
 
 class MovementTutorUi : public UIViewWrapper {
 public:
+    void ShowView(bool force) override;
     void Update() override;
     static void Describe(TypeBuilder<MovementTutorUi>& type);
 

@@ -37,15 +37,15 @@ public:
 
 TouchInfo Touch(TouchPhase phase) { return {true, phase, {10.0f, 20.0f}, {30.0f, 40.0f}}; }
 
-using Log = std::vector<std::string>;
+using Calls = std::vector<std::string>;
 
 struct FrameCase {
     const char* Name;
     TouchInfo Touch;
     StickReading Stick;
     bool ShootOnButton;
-    Log ExpectedMovement;
-    Log ExpectedTurret;
+    Calls ExpectedMovement;
+    Calls ExpectedTurret;
 };
 
 TEST(PlayerInputTest, EachTouchPhaseSendsTheTankItsDriveAimIndicatorAndShot) {
@@ -94,7 +94,7 @@ TEST(PlayerInputTest, AfterAResetTheHeldTouchIsIgnoredUntilANewTouchBegins) {
     PlayerInput input;
     RecordingTank tank;
     input.ResetInput(&tank, nullptr);
-    EXPECT_EQ(tank.Log, (Log{"indicator off", "move 0 0 0"}));
+    EXPECT_EQ(tank.Log, (Calls{"indicator off", "move 0 0 0"}));
 
     tank.Log.clear();
     const StickReading held{{1.0f, 0.0f}, {1.0f, 0.0f}};
@@ -109,7 +109,7 @@ TEST(PlayerInputTest, AfterAResetTheHeldTouchIsIgnoredUntilANewTouchBegins) {
     EXPECT_TRUE(input.NoticeNewTouch(Touch(TouchPhase::Began)));
     EXPECT_FALSE(input.InputReset());
     input.HandleTurretTarget(Touch(TouchPhase::Began), held, &tank);
-    EXPECT_EQ(tank.Log, (Log{"indicator on", "look 1 0 0 at 1"}));
+    EXPECT_EQ(tank.Log, (Calls{"indicator on", "look 1 0 0 at 1"}));
 }
 
 TEST(PlayerInputTest, TheShootButtonFiresAlongTheAimWhateverTheLevelSays) {
@@ -118,7 +118,7 @@ TEST(PlayerInputTest, TheShootButtonFiresAlongTheAimWhateverTheLevelSays) {
         input.SetShootOnButton(shootOnButton);
         RecordingTank tank;
         PlayerInput::OnShootButton(&tank);
-        EXPECT_EQ(tank.Log, (Log{"shoot 0 0 0"}));
+        EXPECT_EQ(tank.Log, (Calls{"shoot 0 0 0"}));
     }
 }
 

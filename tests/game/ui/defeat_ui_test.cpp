@@ -1,6 +1,9 @@
 // The defeat view of the shipped game scene: the count of destroyed tanks, a revive paid with exactly the price,
-// the shortage tip and coin panel one coin short, and the settings panel keeping out of the result's way.
+// the shortage tip and coin panel one coin short, a stick held through a restart or a revive, and the settings
+// panel keeping out of the result's way.
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include "game/combat/health.h"
 #include "game/data/player_data.h"
@@ -70,6 +73,27 @@ TEST_F(DefeatUiTest, OneCoinShortShowsTheTipForASecondFromTheFirstPressAndTheCoi
     EXPECT_EQ(PlayerData::Instance().GetCrystalsCount(), kRevivePrice - 1);
     EXPECT_TRUE(views->DefeatUi()->IsShown());
     EXPECT_FALSE(gameplay->GameInProgress());
+}
+
+TEST_F(DefeatUiTest, AStickHeldThroughARestartOrARevivePlaysOnAtOnce) {
+    for (const char* button : {"Canvas/DefeatView/Restart", "Canvas/DefeatView/Revive"}) {
+        SCOPED_TRACE(button);
+        Script.At(NextFrame(), testing::VectorEvent(InputEvent::Type::Stick, {0.0f, 1.0f}));
+        RunFrames(3);
+        ASSERT_TRUE(gameplay->GameInProgress()) << "the pushed stick starts play";
+        Preferences::Store().SetInt("Coin", kRevivePrice);
+        LoseTank();
+        ASSERT_TRUE(views->DefeatUi()->IsShown());
+        Click(button);
+        RunFrames(45);
+        EXPECT_FALSE(views->MovementTutorUi()->IsShown()) << "no new touch is asked for";
+        ASSERT_TRUE(gameplay->GameInProgress());
+        const glm::vec3 from = gameplay->CharacterObject()->GetTransform().Position();
+        RunFrames(20);
+        EXPECT_GT(glm::distance(gameplay->CharacterObject()->GetTransform().Position(), from), 0.5f) << "it drives";
+        Script.At(NextFrame(), testing::VectorEvent(InputEvent::Type::Stick, {0.0f, 0.0f}));
+        RunFrames(3);
+    }
 }
 
 TEST_F(DefeatUiTest, ClosingTheSettingsAfterADefeatDoesNotResumePlay) {
