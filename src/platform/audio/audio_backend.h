@@ -19,6 +19,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    /// False for a backend that only keeps time: it needs clips' lengths, never their samples.
+    virtual bool PlaysSamples() const { return true; }
     /// Readies a clip before its first Play (conversion to the device format happens here, not while
     /// playing). The clip must stay where it is until the backend goes.
     virtual void Prepare(const AudioClip& clip) = 0;

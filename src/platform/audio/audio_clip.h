@@ -1,5 +1,6 @@
 #pragma once
 // A sound held in memory: mono PCM samples in -1..1 at a fixed sample rate, looked up by name.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@ struct AudioClip {
     int SampleRate = kSampleRate;
     /// Mono samples, each in -1..1.
     std::vector<float> Samples;
+    /// The length in samples of a clip whose samples are not held (a backend that plays nothing needs only
+    /// lengths); ignored once Samples holds any.
+    size_t Frames = 0;
 
+    /// Length in samples.
+    size_t Length() const { return Samples.empty() ? Frames : Samples.size(); }
     /// Length, seconds.
-    double Seconds() const { return SampleRate > 0 ? static_cast<double>(Samples.size()) / SampleRate : 0.0; }
+    double Seconds() const { return SampleRate > 0 ? static_cast<double>(Length()) / SampleRate : 0.0; }
 };
 
 }  // namespace tank

@@ -44,12 +44,17 @@ SoundManager& SoundManager::Make(std::unique_ptr<AudioBackend> backend) {
 }
 
 SoundManager::SoundManager(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
-    _hook = Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [this] { DropEnded(); });
-    // Synthesised once per process; every engine gets its own copy to add to.
-    for (const AudioClip& clip : ClipLibrary::Clips()) {
-        _clips.push_back(clip);
-        _backend->Prepare(_clips.back());
+    _hook = Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [this] {
+        DropEnded();
+        TakeMadeClips();
+    });
+    // Synthesised at most once per process; every engine gets its own copy to add to.
+    const std::vector<ClipLibrary::Recipe>& recipes = ClipLibrary::Recipes();
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        _clips.push_back({recipes[i].Name, AudioClip::kSampleRate, {}, Synthesiser::Frames(recipes[i].Seconds)});
+        _unmade.push_back({&_clips.back(), i});
     }
+    PrepareClips();
 }
 
 SoundManager::~SoundManager() {
@@ -63,7 +68,39 @@ void SoundManager::ReplaceBackend(std::unique_ptr<AudioBackend> backend) {
     _voices.clear();
     _music = {};
     _backend = std::move(backend);
-    for (const AudioClip& clip : _clips) _backend->Prepare(clip);
+    PrepareClips();
+}
+
+void SoundManager::PrepareClips() {
+    const bool playsSamples = _backend->PlaysSamples();
+    for (const AudioClip& clip : _clips) {
+        const bool unmade = std::any_of(_unmade.begin(), _unmade.end(),
+                                        [&clip](const Unmade& waiting) { return waiting.Clip == &clip; });
+        if (!playsSamples || !unmade) _backend->Prepare(clip);
+    }
+    if (playsSamples && !_unmade.empty()) ClipLibrary::MakeAllInBackground();
+}
+
+void SoundManager::TakeMadeClips() {
+    if (_unmade.empty() || !_backend->PlaysSamples()) return;
+    std::erase_if(_unmade, [this](const Unmade& waiting) {
+        std::shared_ptr<const AudioClip> made = ClipLibrary::Made(waiting.Recipe);
+        if (!made) return false;
+        waiting.Clip->Samples = made->Samples;
+        _backend->Prepare(*waiting.Clip);
+        return true;
+    });
+}
+
+void SoundManager::MakeNow(const AudioClip& clip) {
+    auto found =
+        std::find_if(_unmade.begin(), _unmade.end(), [&clip](const Unmade& waiting) { return waiting.Clip == &clip; });
+    if (found == _unmade.end() || !_backend->PlaysSamples()) return;
+    std::shared_ptr<const AudioClip> made = ClipLibrary::Make(found->Recipe);
+    if (!made) return;
+    found->Clip->Samples = made->Samples;
+    _backend->Prepare(*found->Clip);
+    _unmade.erase(found);
 }
 
 const AudioClip* SoundManager::FindClip(std::string_view name) const {
@@ -81,6 +118,7 @@ Status SoundManager::AddClip(AudioClip clip) {
 
 AudioVoice SoundManager::Play(const AudioClip& clip, float volume, bool loop, Track track) {
     volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!_unmade.empty()) MakeNow(clip);
     const AudioVoice voice = _backend->Play(clip, volume * Gain(track), loop);
     if (voice) _voices.push_back({voice, track, volume});
     return voice;

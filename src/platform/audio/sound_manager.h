@@ -2,6 +2,10 @@
 // Every sound of the running engine goes through here: the clips by name, two tracks (music and
 // effects) each with a volume and a mute switch, and the backend that makes the noise.
 //
+// The clip library's clips start without samples: a backend that plays nothing needs only their lengths. For one
+// that plays samples the library's worker synthesises them off the frame loop; each is readied for the backend at
+// the end of the frame it is done, and a clip played before that is made (or waited for) then, so it plays whole.
+//
 // Ownership: one manager per Engine, one of its services, made on first use (SoundManager::Current()) with the
 // null backend and the clip library's clips, or by Initialise, which the app calls once after making the engine
 // to pick the sound device. It goes with the engine: every Engine (every test) starts with fresh tracks and no
@@ -82,6 +86,12 @@ private:
     explicit SoundManager(std::unique_ptr<AudioBackend> backend);
     static SoundManager& Make(std::unique_ptr<AudioBackend> backend);
     void ReplaceBackend(std::unique_ptr<AudioBackend> backend);
+    /// Readies every clip the backend can use now, and has the rest made in the background if it needs them.
+    void PrepareClips();
+    /// End of frame: library clips whose samples the worker made get them and are readied.
+    void TakeMadeClips();
+    /// A library clip about to play that has no samples yet gets them now (made here or waited for).
+    void MakeNow(const AudioClip& clip);
     TrackState& State(Track track) { return _tracks[static_cast<int>(track)]; }
     const TrackState& State(Track track) const { return _tracks[static_cast<int>(track)]; }
     float Gain(Track track) const;
@@ -92,6 +102,11 @@ private:
 
     std::unique_ptr<AudioBackend> _backend;
     std::deque<AudioClip> _clips;  // a deque keeps clips in place, as backends require
+    struct Unmade {
+        AudioClip* Clip;
+        size_t Recipe;  // index in the clip library
+    };
+    std::vector<Unmade> _unmade;  // library clips still without samples
     TrackState _tracks[2];
     std::vector<Voice> _voices;
     AudioVoice _music;

@@ -19,21 +19,33 @@ public:
         AudioVoice Voice;
         float Volume = 0.0f;
         bool Loop = false;
+        size_t Samples = 0;  // of the clip played
+    };
+    struct Readied {
+        std::string Clip;
+        size_t Samples = 0;
     };
 
     /// Every call in order.
     std::vector<Call> Calls;
     std::vector<std::string> Prepared;
+    /// Every Prepare, with the samples the clip held then.
+    std::vector<Readied> PreparedSamples;
 
-    RecordingAudioBackend() = default;
+    /// Like the null backend, it asks for clips' lengths only, unless `playsSamples` (as the device does).
+    explicit RecordingAudioBackend(bool playsSamples = false) : _playsSamples(playsSamples) {}
     /// Also copies every call to `survivor`, which outlives the backend (for tests that replace it).
     explicit RecordingAudioBackend(std::vector<Call>* survivor) : _survivor(survivor) {}
 
-    void Prepare(const AudioClip& clip) override { Prepared.push_back(clip.Name); }
+    bool PlaysSamples() const override { return _playsSamples; }
+    void Prepare(const AudioClip& clip) override {
+        Prepared.push_back(clip.Name);
+        PreparedSamples.push_back({clip.Name, clip.Samples.size()});
+    }
     AudioVoice Play(const AudioClip& clip, float volume, bool loop) override {
         const AudioVoice voice{_next++};
         _live.push_back({voice, clip.Name});
-        Record({"Play", clip.Name, voice, volume, loop});
+        Record({"Play", clip.Name, voice, volume, loop, clip.Samples.size()});
         return voice;
     }
     void SetVolume(AudioVoice voice, float volume) override { Record({"SetVolume", NameOf(voice), voice, volume}); }
@@ -69,6 +81,7 @@ private:
     std::vector<Live> _live;
     uint32_t _next = 1;
     std::vector<Call>* _survivor = nullptr;
+    bool _playsSamples = false;
 };
 
 }  // namespace tank::testing
