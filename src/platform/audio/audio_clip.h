@@ -16,12 +16,12 @@ struct AudioClip {
     int SampleRate = kSampleRate;
     /// Mono samples, each in -1..1.
     std::vector<float> Samples;
-    /// The length in samples of a clip whose samples are not held (a backend that plays nothing needs only
-    /// lengths); ignored once Samples holds any.
+    /// The length in samples of a clip whose samples may not be held (a backend that plays nothing needs only
+    /// lengths) or are still being made; once they are, it equals their count. 0: the length is Samples'.
     size_t Frames = 0;
 
     /// Length in samples.
-    size_t Length() const { return Samples.empty() ? Frames : Samples.size(); }
+    size_t Length() const { return Frames > 0 ? Frames : Samples.size(); }
     /// Length, seconds.
     double Seconds() const { return SampleRate > 0 ? static_cast<double>(Length()) / SampleRate : 0.0; }
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <stop_token>
-#include <thread>
 
 namespace tank {
 namespace {
@@ -23,8 +21,6 @@ struct Library {
     std::vector<ClipLibrary::Recipe> Recipes;
     std::vector<AudioClip> Clips;
     bool ClipsCurrent = false;
-    // Last, so at exit it is stopped and joined while the rest is still here.
-    std::jthread Worker;
 };
 
 Library& Shared() {
@@ -54,12 +50,6 @@ void ClipLibrary::Register(Recipe recipe) {
 
 const std::vector<ClipLibrary::Recipe>& ClipLibrary::Recipes() { return Shared().Recipes; }
 
-std::shared_ptr<const AudioClip> ClipLibrary::Made(size_t index) {
-    Library& library = Shared();
-    std::lock_guard guard(library.Lock);
-    return index < library.Entries.size() ? library.Entries[index].Made : nullptr;
-}
-
 std::shared_ptr<const AudioClip> ClipLibrary::Make(size_t index) {
     Library& library = Shared();
     std::unique_lock guard(library.Lock);
@@ -83,22 +73,6 @@ std::shared_ptr<const AudioClip> ClipLibrary::Make(size_t index) {
         if (entry.Version == version) entry.Made = std::move(clip);
         library.Done.notify_all();
     }
-}
-
-void ClipLibrary::MakeAllInBackground() {
-    Library& library = Shared();
-    std::lock_guard guard(library.Lock);
-    if (library.Worker.joinable()) return;
-    library.Worker = std::jthread([](std::stop_token stop) {
-        for (size_t index = 0; !stop.stop_requested(); ++index) {
-            {
-                Library& shared = Shared();
-                std::lock_guard look(shared.Lock);
-                if (index >= shared.Entries.size()) return;
-            }
-            Make(index);
-        }
-    });
 }
 
 const std::vector<AudioClip>& ClipLibrary::Clips() {

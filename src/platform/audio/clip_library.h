@@ -1,7 +1,7 @@
 #pragma once
 // The clips every sound manager starts with: recipes registered by name, usually at start-up by the content
-// that ships them, and synthesised at most once per process, when first asked for or by a worker thread that
-// makes them all ahead of need. Safe to use from any thread.
+// that ships them, and synthesised at most once per process, when first asked for. Clips may be asked for from any
+// thread (the sound manager makes them off the frame loop).
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +25,9 @@ public:
     /// Every recipe, in the order they were first registered. Register only from the thread that reads this.
     static const std::vector<Recipe>& Recipes();
 
-    /// The clip of recipe `index` if it has been synthesised, or nullptr; never waits.
-    static std::shared_ptr<const AudioClip> Made(size_t index);
-    /// The clip of recipe `index`: synthesised now, or waited for while the worker makes it.
+    /// The clip of recipe `index`: synthesised now, or waited for while another thread makes it; nullptr for
+    /// an index past the last recipe.
     static std::shared_ptr<const AudioClip> Make(size_t index);
-    /// Starts the worker that synthesises every recipe not made yet, once per process; it stops at exit.
-    static void MakeAllInBackground();
     /// A clip for every recipe, in the same order, made now where they are not made yet.
     static const std::vector<AudioClip>& Clips();
 

@@ -6,6 +6,7 @@
 #include "platform/audio/clip_library.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_mixer_backend.h"
+#include "platform/audio/synthesiser.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
@@ -44,26 +45,24 @@ SoundManager& SoundManager::Make(std::unique_ptr<AudioBackend> backend) {
 }
 
 SoundManager::SoundManager(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
-    _hook = Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [this] {
-        DropEnded();
-        TakeMadeClips();
-    });
+    _hook = Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [this] { DropEnded(); });
     // Synthesised at most once per process; every engine gets its own copy to add to.
-    const std::vector<ClipLibrary::Recipe>& recipes = ClipLibrary::Recipes();
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        _clips.push_back({recipes[i].Name, AudioClip::kSampleRate, {}, Synthesiser::Frames(recipes[i].Seconds)});
-        _unmade.push_back({&_clips.back(), i});
+    for (const ClipLibrary::Recipe& recipe : ClipLibrary::Recipes()) {
+        _clips.push_back({recipe.Name, AudioClip::kSampleRate, {}, Synthesiser::Frames(recipe.Seconds)});
+        _library.push_back({&_clips.back()});
     }
     PrepareClips();
 }
 
 SoundManager::~SoundManager() {
+    StopMaking();
     if (Engine::Exists()) Engine::Get().RemovePhaseHook(_hook);
     // The backend goes first, while the clips it reads from are still here.
     _backend.reset();
 }
 
 void SoundManager::ReplaceBackend(std::unique_ptr<AudioBackend> backend) {
+    StopMaking();
     for (const Voice& voice : _voices) _backend->Stop(voice.Id);
     _voices.clear();
     _music = {};
@@ -73,34 +72,51 @@ void SoundManager::ReplaceBackend(std::unique_ptr<AudioBackend> backend) {
 
 void SoundManager::PrepareClips() {
     const bool playsSamples = _backend->PlaysSamples();
+    bool allReady = true;
     for (const AudioClip& clip : _clips) {
-        const bool unmade = std::any_of(_unmade.begin(), _unmade.end(),
-                                        [&clip](const Unmade& waiting) { return waiting.Clip == &clip; });
-        if (!playsSamples || !unmade) _backend->Prepare(clip);
+        auto library = std::find_if(_library.begin(), _library.end(),
+                                    [&clip](const LibraryClip& each) { return each.Clip == &clip; });
+        const bool ready = library == _library.end() || library->State == Making::Ready;
+        if (!playsSamples || ready) _backend->Prepare(clip);
+        else allReady = false;
     }
-    if (playsSamples && !_unmade.empty()) ClipLibrary::MakeAllInBackground();
-}
-
-void SoundManager::TakeMadeClips() {
-    if (_unmade.empty() || !_backend->PlaysSamples()) return;
-    std::erase_if(_unmade, [this](const Unmade& waiting) {
-        std::shared_ptr<const AudioClip> made = ClipLibrary::Made(waiting.Recipe);
-        if (!made) return false;
-        waiting.Clip->Samples = made->Samples;
-        _backend->Prepare(*waiting.Clip);
-        return true;
+    _allReady = allReady;
+    if (allReady) return;
+    _maker = std::jthread([this](std::stop_token stop) {
+        for (size_t index = 0; index < _library.size(); ++index) {
+            if (stop.stop_requested()) return;
+            MakeReady(index);
+        }
+        _allReady = true;
     });
 }
 
-void SoundManager::MakeNow(const AudioClip& clip) {
-    auto found =
-        std::find_if(_unmade.begin(), _unmade.end(), [&clip](const Unmade& waiting) { return waiting.Clip == &clip; });
-    if (found == _unmade.end() || !_backend->PlaysSamples()) return;
-    std::shared_ptr<const AudioClip> made = ClipLibrary::Make(found->Recipe);
-    if (!made) return;
-    found->Clip->Samples = made->Samples;
-    _backend->Prepare(*found->Clip);
-    _unmade.erase(found);
+void SoundManager::MakeReady(size_t index) {
+    std::unique_lock guard(_makingLock);
+    _made.wait(guard, [&] { return _library[index].State != Making::Busy; });
+    if (_library[index].State == Making::Ready) return;
+    _library[index].State = Making::Busy;
+    guard.unlock();
+    AudioClip& clip = *_library[index].Clip;
+    if (std::shared_ptr<const AudioClip> made = ClipLibrary::Make(index)) clip.Samples = made->Samples;
+    _backend->Prepare(clip);
+    guard.lock();
+    _library[index].State = Making::Ready;
+    _made.notify_all();
+}
+
+void SoundManager::MakeReadyBeforePlay(const AudioClip& clip) {
+    auto library =
+        std::find_if(_library.begin(), _library.end(), [&clip](const LibraryClip& each) { return each.Clip == &clip; });
+    if (library != _library.end()) MakeReady(static_cast<size_t>(library - _library.begin()));
+}
+
+void SoundManager::StopMaking() {
+    // A clip the worker is making is finished first, so none is left half made.
+    if (_maker.joinable()) {
+        _maker.request_stop();
+        _maker.join();
+    }
 }
 
 const AudioClip* SoundManager::FindClip(std::string_view name) const {
@@ -118,7 +134,7 @@ Status SoundManager::AddClip(AudioClip clip) {
 
 AudioVoice SoundManager::Play(const AudioClip& clip, float volume, bool loop, Track track) {
     volume = std::clamp(volume, 0.0f, 1.0f);
-    if (!_unmade.empty()) MakeNow(clip);
+    if (!_allReady) MakeReadyBeforePlay(clip);
     const AudioVoice voice = _backend->Play(clip, volume * Gain(track), loop);
     if (voice) _voices.push_back({voice, track, volume});
     return voice;

@@ -3,8 +3,8 @@
 // effects) each with a volume and a mute switch, and the backend that makes the noise.
 //
 // The clip library's clips start without samples: a backend that plays nothing needs only their lengths. For one
-// that plays samples the library's worker synthesises them off the frame loop; each is readied for the backend at
-// the end of the frame it is done, and a clip played before that is made (or waited for) then, so it plays whole.
+// that plays samples a worker thread of the manager synthesises and readies them off the frame loop; a clip played
+// before the worker got to it is made then (or waited for while the worker makes it), so it always plays whole.
 //
 // Ownership: one manager per Engine, one of its services, made on first use (SoundManager::Current()) with the
 // null backend and the clip library's clips, or by Initialise, which the app calls once after making the engine
@@ -14,10 +14,14 @@
 // A voice's final volume is its own volume × its track's volume, or 0 while the track is muted; the
 // backend is told again whenever a track changes, so muted loops keep running silently and come back
 // in step when unmuted.
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -86,12 +90,14 @@ private:
     explicit SoundManager(std::unique_ptr<AudioBackend> backend);
     static SoundManager& Make(std::unique_ptr<AudioBackend> backend);
     void ReplaceBackend(std::unique_ptr<AudioBackend> backend);
-    /// Readies every clip the backend can use now, and has the rest made in the background if it needs them.
+    /// Readies every clip the backend can use now, and starts the worker on the rest if it needs their samples.
     void PrepareClips();
-    /// End of frame: library clips whose samples the worker made get them and are readied.
-    void TakeMadeClips();
-    /// A library clip about to play that has no samples yet gets them now (made here or waited for).
-    void MakeNow(const AudioClip& clip);
+    /// Gives the library clip `index` of _library its samples and readies it, unless done; waits while another
+    /// thread does it.
+    void MakeReady(size_t index);
+    /// A library clip about to play that the worker did not reach yet is made now.
+    void MakeReadyBeforePlay(const AudioClip& clip);
+    void StopMaking();
     TrackState& State(Track track) { return _tracks[static_cast<int>(track)]; }
     const TrackState& State(Track track) const { return _tracks[static_cast<int>(track)]; }
     float Gain(Track track) const;
@@ -102,11 +108,16 @@ private:
 
     std::unique_ptr<AudioBackend> _backend;
     std::deque<AudioClip> _clips;  // a deque keeps clips in place, as backends require
-    struct Unmade {
-        AudioClip* Clip;
-        size_t Recipe;  // index in the clip library
+    enum class Making { Waiting, Busy, Ready };
+    struct LibraryClip {
+        AudioClip* Clip;  // its index in the clip library is its index here
+        Making State = Making::Waiting;
     };
-    std::vector<Unmade> _unmade;  // library clips still without samples
+    std::vector<LibraryClip> _library;
+    std::mutex _makingLock;  // guards every State, and a clip's samples until it is Ready
+    std::condition_variable _made;
+    std::atomic<bool> _allReady = false;  // lets Play skip the look-up once every clip is made
+    std::jthread _maker;
     TrackState _tracks[2];
     std::vector<Voice> _voices;
     AudioVoice _music;

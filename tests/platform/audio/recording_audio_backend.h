@@ -3,6 +3,7 @@
 // the final volumes the sound manager sends. The manager owns it; a test keeps a pointer for as long
 // as its engine lives.
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,8 @@ public:
 
     /// Every call in order.
     std::vector<Call> Calls;
+    /// Names of the clips prepared; read it only when the backend does not play samples (no worker then).
     std::vector<std::string> Prepared;
-    /// Every Prepare, with the samples the clip held then.
-    std::vector<Readied> PreparedSamples;
 
     /// Like the null backend, it asks for clips' lengths only, unless `playsSamples` (as the device does).
     explicit RecordingAudioBackend(bool playsSamples = false) : _playsSamples(playsSamples) {}
@@ -38,9 +38,16 @@ public:
     explicit RecordingAudioBackend(std::vector<Call>* survivor) : _survivor(survivor) {}
 
     bool PlaysSamples() const override { return _playsSamples; }
+    // Called on the sound manager's worker when it plays samples.
     void Prepare(const AudioClip& clip) override {
+        std::lock_guard guard(_preparing);
         Prepared.push_back(clip.Name);
-        PreparedSamples.push_back({clip.Name, clip.Samples.size()});
+        _readied.push_back({clip.Name, clip.Samples.size()});
+    }
+    /// Every Prepare so far, with the samples the clip held then.
+    std::vector<Readied> ReadiedSoFar() const {
+        std::lock_guard guard(_preparing);
+        return _readied;
     }
     AudioVoice Play(const AudioClip& clip, float volume, bool loop) override {
         const AudioVoice voice{_next++};
@@ -82,6 +89,8 @@ private:
     uint32_t _next = 1;
     std::vector<Call>* _survivor = nullptr;
     bool _playsSamples = false;
+    mutable std::mutex _preparing;
+    std::vector<Readied> _readied;
 };
 
 }  // namespace tank::testing

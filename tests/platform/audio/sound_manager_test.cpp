@@ -172,27 +172,30 @@ TEST_F(SoundManagerLifetimeTest, WithABackendThatPlaysSamplesEveryClipIsReadiedW
     ASSERT_TRUE(boom);
     const size_t boomLength = Synthesiser::Frames(1.2f);
     EXPECT_EQ(backend.Calls.back().Samples, boomLength);
-    ASSERT_FALSE(backend.PreparedSamples.empty());
-    EXPECT_EQ(backend.PreparedSamples.back().Clip, TestClips::kBoom);
-    EXPECT_EQ(backend.PreparedSamples.back().Samples, boomLength);
+    const auto readiedBoom = [&] {
+        const std::vector<RecordingAudioBackend::Readied> readied = backend.ReadiedSoFar();
+        return std::count_if(readied.begin(), readied.end(), [](const auto& each) {
+            return each.Clip == TestClips::kBoom && each.Samples == Synthesiser::Frames(1.2f);
+        });
+    };
+    EXPECT_EQ(readiedBoom(), 1);
 
-    // The rest arrive at the ends of frames as the worker makes them, each once and whole.
+    // The worker readies the rest off the frame loop, each once and whole.
     const size_t recipes = ClipLibrary::Recipes().size();
-    for (int wait = 0; wait < 3000 && backend.PreparedSamples.size() < recipes; ++wait) {
-        RunFrames(1);
+    for (int wait = 0; wait < 3000 && backend.ReadiedSoFar().size() < recipes; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_EQ(backend.PreparedSamples.size(), recipes);
+    const std::vector<RecordingAudioBackend::Readied> readied = backend.ReadiedSoFar();
+    ASSERT_EQ(readied.size(), recipes);
     for (const ClipLibrary::Recipe& recipe : ClipLibrary::Recipes()) {
         SCOPED_TRACE(recipe.Name);
         const AudioClip* clip = sounds.FindClip(recipe.Name);
         ASSERT_NE(clip, nullptr);
         const AudioClip made = Synthesiser::Synthesise(recipe.Name, recipe.Seconds, recipe.Layers);
         EXPECT_EQ(clip->Samples, made.Samples);
-        const auto readied = std::find_if(backend.PreparedSamples.begin(), backend.PreparedSamples.end(),
-                                          [&](const auto& each) { return each.Clip == recipe.Name; });
-        ASSERT_NE(readied, backend.PreparedSamples.end());
-        EXPECT_EQ(readied->Samples, made.Samples.size());
+        const auto found =
+            std::find_if(readied.begin(), readied.end(), [&](const auto& each) { return each.Clip == recipe.Name; });
+        ASSERT_NE(found, readied.end());
+        EXPECT_EQ(found->Samples, made.Samples.size());
     }
 }
 
