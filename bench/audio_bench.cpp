@@ -1,4 +1,5 @@
-// Sound costs: making every clip of the library from its recipe (paid once at each start-up), and mixing
+// Sound costs: making every clip of the library from its recipe (paid once a process, by a worker thread when
+// there is a sound device), and mixing
 // one second of a busy fight (30 voices through headroom and the limiter) at the device's 44.1 kHz, which
 // the audio thread must do well inside real time.
 #include <benchmark/benchmark.h>

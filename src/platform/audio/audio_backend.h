@@ -19,8 +19,11 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    /// False for a backend that only keeps time: it needs clips' lengths, never their samples.
+    virtual bool PlaysSamples() const { return true; }
     /// Readies a clip before its first Play (conversion to the device format happens here, not while
-    /// playing). The clip must stay where it is until the backend goes.
+    /// playing). The clip must stay where it is until the backend goes. A backend that plays samples must take
+    /// this from a worker thread while the others are called from the frame loop.
     virtual void Prepare(const AudioClip& clip) = 0;
     /// Starts a prepared clip at `volume` 0..1, repeating until stopped when `loop`; the empty voice
     /// when it cannot play (unprepared clip, every channel busy).

@@ -14,6 +14,7 @@ class NullAudioBackend final : public AudioBackend {
 public:
     explicit NullAudioBackend(const Clock& clock) : _clock(clock) {}
 
+    bool PlaysSamples() const override { return false; }
     void Prepare(const AudioClip&) override {}
     AudioVoice Play(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(AudioVoice, float) override {}

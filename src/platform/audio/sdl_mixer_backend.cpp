@@ -97,6 +97,7 @@ void SdlMixerBackend::Prepare(const AudioClip& clip) {
     } else {
         samples.resize(clip.Samples.size());
     }
+    std::lock_guard guard(_clipsLock);
     _clips.push_back(std::move(prepared));
 }
 
@@ -123,6 +124,7 @@ bool SdlMixerBackend::IsPlaying(AudioVoice voice) const {
 }
 
 const SdlMixerBackend::PreparedClip* SdlMixerBackend::PreparedOf(const AudioClip& clip) const {
+    std::lock_guard guard(_clipsLock);
     for (const auto& prepared : _clips)
         if (prepared->Clip == &clip) return prepared.get();
     return nullptr;

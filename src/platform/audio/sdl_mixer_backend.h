@@ -54,6 +54,7 @@ private:
     uint16_t _format;
     int _deviceChannels;
     std::vector<std::unique_ptr<PreparedClip>> _clips;
+    mutable std::mutex _clipsLock;  // clips are prepared on the sound manager's worker
     mutable std::mutex _lock;  // the mixer is shared with the audio thread
     SoftwareMixer _mixer;
     std::vector<float> _mono;  // the audio thread's scratch buffer

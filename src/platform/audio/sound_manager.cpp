@@ -6,6 +6,7 @@
 #include "platform/audio/clip_library.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_mixer_backend.h"
+#include "platform/audio/synthesiser.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
@@ -45,25 +46,77 @@ SoundManager& SoundManager::Make(std::unique_ptr<AudioBackend> backend) {
 
 SoundManager::SoundManager(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
     _hook = Engine::Get().AddPhaseHook(LoopPhase::EndOfFrame, [this] { DropEnded(); });
-    // Synthesised once per process; every engine gets its own copy to add to.
-    for (const AudioClip& clip : ClipLibrary::Clips()) {
-        _clips.push_back(clip);
-        _backend->Prepare(_clips.back());
+    // Synthesised at most once per process; every engine gets its own copy to add to.
+    for (const ClipLibrary::Recipe& recipe : ClipLibrary::Recipes()) {
+        _clips.push_back({recipe.Name, AudioClip::kSampleRate, {}, Synthesiser::Frames(recipe.Seconds)});
+        _library.push_back({&_clips.back()});
     }
+    PrepareClips();
 }
 
 SoundManager::~SoundManager() {
+    StopMaking();
     if (Engine::Exists()) Engine::Get().RemovePhaseHook(_hook);
     // The backend goes first, while the clips it reads from are still here.
     _backend.reset();
 }
 
 void SoundManager::ReplaceBackend(std::unique_ptr<AudioBackend> backend) {
+    StopMaking();
     for (const Voice& voice : _voices) _backend->Stop(voice.Id);
     _voices.clear();
     _music = {};
     _backend = std::move(backend);
-    for (const AudioClip& clip : _clips) _backend->Prepare(clip);
+    PrepareClips();
+}
+
+void SoundManager::PrepareClips() {
+    const bool playsSamples = _backend->PlaysSamples();
+    bool allReady = true;
+    for (const AudioClip& clip : _clips) {
+        auto library = std::find_if(_library.begin(), _library.end(),
+                                    [&clip](const LibraryClip& each) { return each.Clip == &clip; });
+        const bool ready = library == _library.end() || library->State == Making::Ready;
+        if (!playsSamples || ready) _backend->Prepare(clip);
+        else allReady = false;
+    }
+    _allReady = allReady;
+    if (allReady) return;
+    _maker = std::jthread([this](std::stop_token stop) {
+        for (size_t index = 0; index < _library.size(); ++index) {
+            if (stop.stop_requested()) return;
+            MakeReady(index);
+        }
+        _allReady = true;
+    });
+}
+
+void SoundManager::MakeReady(size_t index) {
+    std::unique_lock guard(_makingLock);
+    _made.wait(guard, [&] { return _library[index].State != Making::Busy; });
+    if (_library[index].State == Making::Ready) return;
+    _library[index].State = Making::Busy;
+    guard.unlock();
+    AudioClip& clip = *_library[index].Clip;
+    if (std::shared_ptr<const AudioClip> made = ClipLibrary::Make(index)) clip.Samples = made->Samples;
+    _backend->Prepare(clip);
+    guard.lock();
+    _library[index].State = Making::Ready;
+    _made.notify_all();
+}
+
+void SoundManager::MakeReadyBeforePlay(const AudioClip& clip) {
+    auto library =
+        std::find_if(_library.begin(), _library.end(), [&clip](const LibraryClip& each) { return each.Clip == &clip; });
+    if (library != _library.end()) MakeReady(static_cast<size_t>(library - _library.begin()));
+}
+
+void SoundManager::StopMaking() {
+    // A clip the worker is making is finished first, so none is left half made.
+    if (_maker.joinable()) {
+        _maker.request_stop();
+        _maker.join();
+    }
 }
 
 const AudioClip* SoundManager::FindClip(std::string_view name) const {
@@ -81,6 +134,7 @@ Status SoundManager::AddClip(AudioClip clip) {
 
 AudioVoice SoundManager::Play(const AudioClip& clip, float volume, bool loop, Track track) {
     volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!_allReady) MakeReadyBeforePlay(clip);
     const AudioVoice voice = _backend->Play(clip, volume * Gain(track), loop);
     if (voice) _voices.push_back({voice, track, volume});
     return voice;

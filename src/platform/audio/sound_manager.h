@@ -2,6 +2,10 @@
 // Every sound of the running engine goes through here: the clips by name, two tracks (music and
 // effects) each with a volume and a mute switch, and the backend that makes the noise.
 //
+// The clip library's clips start without samples: a backend that plays nothing needs only their lengths. For one
+// that plays samples a worker thread of the manager synthesises and readies them off the frame loop; a clip played
+// before the worker got to it is made then (or waited for while the worker makes it), so it always plays whole.
+//
 // Ownership: one manager per Engine, one of its services, made on first use (SoundManager::Current()) with the
 // null backend and the clip library's clips, or by Initialise, which the app calls once after making the engine
 // to pick the sound device. It goes with the engine: every Engine (every test) starts with fresh tracks and no
@@ -10,10 +14,14 @@
 // A voice's final volume is its own volume × its track's volume, or 0 while the track is muted; the
 // backend is told again whenever a track changes, so muted loops keep running silently and come back
 // in step when unmuted.
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -82,6 +90,14 @@ private:
     explicit SoundManager(std::unique_ptr<AudioBackend> backend);
     static SoundManager& Make(std::unique_ptr<AudioBackend> backend);
     void ReplaceBackend(std::unique_ptr<AudioBackend> backend);
+    /// Readies every clip the backend can use now, and starts the worker on the rest if it needs their samples.
+    void PrepareClips();
+    /// Gives the library clip `index` of _library its samples and readies it, unless done; waits while another
+    /// thread does it.
+    void MakeReady(size_t index);
+    /// A library clip about to play that the worker did not reach yet is made now.
+    void MakeReadyBeforePlay(const AudioClip& clip);
+    void StopMaking();
     TrackState& State(Track track) { return _tracks[static_cast<int>(track)]; }
     const TrackState& State(Track track) const { return _tracks[static_cast<int>(track)]; }
     float Gain(Track track) const;
@@ -92,6 +108,16 @@ private:
 
     std::unique_ptr<AudioBackend> _backend;
     std::deque<AudioClip> _clips;  // a deque keeps clips in place, as backends require
+    enum class Making { Waiting, Busy, Ready };
+    struct LibraryClip {
+        AudioClip* Clip;  // its index in the clip library is its index here
+        Making State = Making::Waiting;
+    };
+    std::vector<LibraryClip> _library;
+    std::mutex _makingLock;  // guards every State, and a clip's samples until it is Ready
+    std::condition_variable _made;
+    std::atomic<bool> _allReady = false;  // lets Play skip the look-up once every clip is made
+    std::jthread _maker;
     TrackState _tracks[2];
     std::vector<Voice> _voices;
     AudioVoice _music;

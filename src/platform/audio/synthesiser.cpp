@@ -181,11 +181,15 @@ void AddLayer(const SynthLayer& layer, float clipSeconds, uint32_t seed, std::ve
 
 }  // namespace
 
+size_t Synthesiser::Frames(float seconds) {
+    return static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * AudioClip::kSampleRate));
+}
+
 AudioClip Synthesiser::Synthesise(std::string name, float seconds, std::span<const SynthLayer> layers, uint32_t seed) {
     AudioClip clip;
     clip.Name = std::move(name);
     clip.SampleRate = AudioClip::kSampleRate;
-    clip.Samples.assign(static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * clip.SampleRate)), 0.0f);
+    clip.Samples.assign(Frames(seconds), 0.0f);
     for (size_t i = 0; i < layers.size(); ++i)
         AddLayer(layers[i], seconds, seed * 2654435761u + static_cast<uint32_t>(i) * 40503u + 1u, clip.Samples);
 

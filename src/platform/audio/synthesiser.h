@@ -40,6 +40,8 @@ public:
     /// The loudest sample a clip may hold; louder mixes are scaled down to it.
     static constexpr float kPeak = 0.95f;
 
+    /// How many samples a clip `seconds` long holds, without making them.
+    static size_t Frames(float seconds);
     /// Mixes `layers` into a clip `seconds` long at AudioClip::kSampleRate. `seed` picks the noise.
     static AudioClip Synthesise(std::string name, float seconds, std::span<const SynthLayer> layers, uint32_t seed = 1);
 };

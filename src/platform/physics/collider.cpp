@@ -31,6 +31,8 @@ void Collider::OnEnable() { PhysicsWorld::Register(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Unregister(*this); }
 
+void Collider::OnLayerChanged() { PhysicsWorld::LayerChanged(GetGameObject()); }
+
 void Collider::ShapeChanged() {
     if (_worldSlot >= 0) PhysicsWorld::Current()->Rebuild(GetGameObject());
 }

@@ -51,6 +51,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 private:
     friend class PhysicsWorld;

@@ -279,6 +279,7 @@ void PhysicsWorld::Rebuild(GameObject& object) {
         if (collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         standalone.setCollisionFlags(flags);
         standalone.setUserPointer(static_cast<Entry*>(&record));
+        standalone.setUserIndex(record.Host->Layer());
         standalone.setWorldTransform(objectPose * record.Local);
         record.SeenPosition = position;
         record.SeenRotation = rotation;
@@ -300,6 +301,7 @@ void PhysicsWorld::BuildBody(BodyRecord& record, const btTransform& pose, const 
     record.Written = false;
     btRigidBody& body = *record.Body;
     body.setUserPointer(static_cast<Entry*>(&record));
+    body.setUserIndex(record.Host->Layer());
     // Gravity is set per body (it can be switched off), never by the world.
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (owner._isKinematic) body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -503,6 +505,15 @@ void PhysicsWorld::CollectTriggers() {
     _triggers.EndStep();
 }
 
+void PhysicsWorld::LayerChanged(const GameObject& object) {
+    PhysicsWorld* world = Current();
+    if (!world) return;
+    for (const std::unique_ptr<ColliderRecord>& record : world->_colliders)
+        if (record && record->Host == &object && record->Standalone) record->Standalone->setUserIndex(object.Layer());
+    for (const std::unique_ptr<BodyRecord>& record : world->_bodies)
+        if (record && record->Host == &object && record->Body) record->Body->setUserIndex(object.Layer());
+}
+
 // --- Pair filtering --------------------------------------------------------------------------------
 
 bool PhysicsWorld::MayPair(const btCollisionObject* a, const btCollisionObject* b) {
@@ -513,8 +524,7 @@ bool PhysicsWorld::MayPair(const btCollisionObject* a, const btCollisionObject* 
 }
 
 bool PhysicsWorld::LayersCollide(const btCollisionObject* a, const btCollisionObject* b) {
-    return CollisionMatrix::Collides(static_cast<const Entry*>(a->getUserPointer())->Host->Layer(),
-                                     static_cast<const Entry*>(b->getUserPointer())->Host->Layer());
+    return CollisionMatrix::Collides(a->getUserIndex(), b->getUserIndex());
 }
 
 void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -536,7 +546,7 @@ void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d
 
 bool PhysicsWorld::Accepts(const btCollisionObject* object, LayerMask mask, bool triggers) {
     if (!triggers && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
-    return mask.Contains(static_cast<const Entry*>(object->getUserPointer())->Host->Layer());
+    return mask.Contains(object->getUserIndex());
 }
 
 }  // namespace tank

@@ -44,6 +44,8 @@ public:
     static void Unregister(Rigidbody& body);
     /// A component of the object changed shape or mode: rebuild what Bullet has of the object.
     void Rebuild(GameObject& object);
+    /// The object's layer changed: the Bullet objects it filters take the new one.
+    static void LayerChanged(const GameObject& object);
 
     /// The Bullet body of a registered Rigidbody.
     btRigidBody& BodyOf(const Rigidbody& body) const;
@@ -76,7 +78,8 @@ private:
         Kind Type;
         /// Slot + 1 of the body it moves with; 0 for a static collider.
         int BodyId = 0;
-        /// The object whose Layer filters it.
+        /// The object whose Layer filters it; its Bullet object keeps a copy of the layer as its user index, which
+        /// pair and query filtering read without going through here.
         const GameObject* Host = nullptr;
     };
     struct ColliderRecord : Entry {

@@ -71,6 +71,8 @@ Rigidbody::~Rigidbody() {
     if (_worldSlot >= 0) PhysicsWorld::Unregister(*this);
 }
 
+void Rigidbody::OnLayerChanged() { PhysicsWorld::LayerChanged(GetGameObject()); }
+
 void Rigidbody::OnEnable() {
     _mass = std::max(_mass, kMinimumMass);
     PhysicsWorld::Register(*this);

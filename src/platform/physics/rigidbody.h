@@ -77,6 +77,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 private:
     friend class PhysicsWorld;

@@ -65,6 +65,8 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    /// The object's Layer changed.
+    virtual void OnLayerChanged() {}
 
 protected:
     Component() = default;

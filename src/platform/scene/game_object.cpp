@@ -8,6 +8,12 @@
 
 namespace tank {
 
+void GameObject::SetLayer(int layer) {
+    if (_layer == layer) return;
+    _layer = layer;
+    for (const std::unique_ptr<Component>& component : _components) component->OnLayerChanged();
+}
+
 GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
 
 GameObject& GameObject::Create(std::string name) {

@@ -28,7 +28,8 @@ public:
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     /// Physics layer index, 0..31.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    /// Tells the object's components when the layer changes.
+    void SetLayer(int layer);
 
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }

@@ -3,6 +3,7 @@
 // the final volumes the sound manager sends. The manager owns it; a test keeps a pointer for as long
 // as its engine lives.
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,21 +20,39 @@ public:
         AudioVoice Voice;
         float Volume = 0.0f;
         bool Loop = false;
+        size_t Samples = 0;  // of the clip played
+    };
+    struct Readied {
+        std::string Clip;
+        size_t Samples = 0;
     };
 
     /// Every call in order.
     std::vector<Call> Calls;
+    /// Names of the clips prepared; read it only when the backend does not play samples (no worker then).
     std::vector<std::string> Prepared;
 
-    RecordingAudioBackend() = default;
+    /// Like the null backend, it asks for clips' lengths only, unless `playsSamples` (as the device does).
+    explicit RecordingAudioBackend(bool playsSamples = false) : _playsSamples(playsSamples) {}
     /// Also copies every call to `survivor`, which outlives the backend (for tests that replace it).
     explicit RecordingAudioBackend(std::vector<Call>* survivor) : _survivor(survivor) {}
 
-    void Prepare(const AudioClip& clip) override { Prepared.push_back(clip.Name); }
+    bool PlaysSamples() const override { return _playsSamples; }
+    // Called on the sound manager's worker when it plays samples.
+    void Prepare(const AudioClip& clip) override {
+        std::lock_guard guard(_preparing);
+        Prepared.push_back(clip.Name);
+        _readied.push_back({clip.Name, clip.Samples.size()});
+    }
+    /// Every Prepare so far, with the samples the clip held then.
+    std::vector<Readied> ReadiedSoFar() const {
+        std::lock_guard guard(_preparing);
+        return _readied;
+    }
     AudioVoice Play(const AudioClip& clip, float volume, bool loop) override {
         const AudioVoice voice{_next++};
         _live.push_back({voice, clip.Name});
-        Record({"Play", clip.Name, voice, volume, loop});
+        Record({"Play", clip.Name, voice, volume, loop, clip.Samples.size()});
         return voice;
     }
     void SetVolume(AudioVoice voice, float volume) override { Record({"SetVolume", NameOf(voice), voice, volume}); }
@@ -69,6 +88,9 @@ private:
     std::vector<Live> _live;
     uint32_t _next = 1;
     std::vector<Call>* _survivor = nullptr;
+    bool _playsSamples = false;
+    mutable std::mutex _preparing;
+    std::vector<Readied> _readied;
 };
 
 }  // namespace tank::testing

@@ -2,9 +2,13 @@
 // music replacing music, and one manager per engine.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/audio/audio_fixture.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/sound_manager.h"
+#include "platform/audio/synthesiser.h"
 #include "platform/audio/test_clips.h"
 #include "support/log_capture.h"
 
@@ -144,6 +148,55 @@ TEST_F(SoundManagerLifetimeTest, ANewBackendStopsTheVoicesOfTheOldOneAndReadiesE
     EXPECT_EQ(oldCalls[1].Voice, hum);
     EXPECT_EQ(next.Prepared.size(), ClipLibrary::Recipes().size());
     EXPECT_FALSE(sounds.IsPlaying(hum));
+}
+
+TEST_F(SoundManagerLifetimeTest, HeadlessClipsHoldNoSamplesButTheLengthsOfTheirRecipes) {
+    ASSERT_TRUE(SoundManager::Initialise(true));
+    for (const ClipLibrary::Recipe& recipe : ClipLibrary::Recipes()) {
+        SCOPED_TRACE(recipe.Name);
+        const AudioClip* clip = SoundManager::Current().FindClip(recipe.Name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->Samples.empty());
+        const AudioClip made = Synthesiser::Synthesise(recipe.Name, recipe.Seconds, recipe.Layers);
+        EXPECT_EQ(clip->Length(), made.Samples.size());
+        EXPECT_DOUBLE_EQ(clip->Seconds(), made.Seconds());
+    }
+}
+
+TEST_F(SoundManagerLifetimeTest, WithABackendThatPlaysSamplesEveryClipIsReadiedWholeAndAnEarlyPlayWaitsForIt) {
+    auto recording = std::make_unique<RecordingAudioBackend>(true);
+    RecordingAudioBackend& backend = *recording;
+    SoundManager& sounds = SoundManager::Initialise(std::move(recording));
+    // Played at once, most likely before the worker got to it: it must still be whole, and readied first.
+    const AudioVoice boom = sounds.PlayMusic(TestClips::kBoom);
+    ASSERT_TRUE(boom);
+    const size_t boomLength = Synthesiser::Frames(1.2f);
+    EXPECT_EQ(backend.Calls.back().Samples, boomLength);
+    const auto readiedBoom = [&] {
+        const std::vector<RecordingAudioBackend::Readied> readied = backend.ReadiedSoFar();
+        return std::count_if(readied.begin(), readied.end(), [](const auto& each) {
+            return each.Clip == TestClips::kBoom && each.Samples == Synthesiser::Frames(1.2f);
+        });
+    };
+    EXPECT_EQ(readiedBoom(), 1);
+
+    // The worker readies the rest off the frame loop, each once and whole.
+    const size_t recipes = ClipLibrary::Recipes().size();
+    for (int wait = 0; wait < 3000 && backend.ReadiedSoFar().size() < recipes; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::vector<RecordingAudioBackend::Readied> readied = backend.ReadiedSoFar();
+    ASSERT_EQ(readied.size(), recipes);
+    for (const ClipLibrary::Recipe& recipe : ClipLibrary::Recipes()) {
+        SCOPED_TRACE(recipe.Name);
+        const AudioClip* clip = sounds.FindClip(recipe.Name);
+        ASSERT_NE(clip, nullptr);
+        const AudioClip made = Synthesiser::Synthesise(recipe.Name, recipe.Seconds, recipe.Layers);
+        EXPECT_EQ(clip->Samples, made.Samples);
+        const auto found =
+            std::find_if(readied.begin(), readied.end(), [&](const auto& each) { return each.Clip == recipe.Name; });
+        ASSERT_NE(found, readied.end());
+        EXPECT_EQ(found->Samples, made.Samples.size());
+    }
 }
 
 }  // namespace

@@ -82,6 +82,33 @@ TEST_F(QueryTest, RaycastFindsTheNearestColliderTheMaskAndTriggerChoiceAllow) {
     }
 }
 
+TEST_F(QueryTest, MasksSeeTheLayerAnObjectWasMovedToAfterItsColliderWentLive) {
+    const LayerMask tanks = Layers::GetMask({"Tank"});
+    GameObject& crate = _tank->GetGameObject();
+    crate.AddComponent<Rigidbody>().SetKinematic(true);
+    struct Step {
+        const char* name;
+        GameObject* moved;
+        int layer;
+        glm::vec3 origin;
+        const char* hit;
+    };
+    const Step steps[] = {
+        {"the wall is not a tank", nullptr, 0, {0, 0, 0}, "nothing"},
+        {"the wall made a tank", &_wall->GetGameObject(), kTank, {0, 0, 0}, "Wall"},
+        {"and back", &_wall->GetGameObject(), kObstacle, {0, 0, 0}, "nothing"},
+        {"a body is a tank", nullptr, 0, {5, 0, -5}, "Tank"},
+        {"the body made an obstacle", &crate, kObstacle, {5, 0, -5}, "nothing"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.moved) step.moved->SetLayer(step.layer);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(step.origin, {0, 0, 1}, 100, tanks, hit);
+        EXPECT_STREQ(found ? NameOf(hit.HitCollider) : "nothing", step.hit);
+    }
+}
+
 TEST_F(QueryTest, LinecastStopsAtTheEndOfTheSegment) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 9}, kAll, hit));

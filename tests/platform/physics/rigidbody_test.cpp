@@ -216,5 +216,17 @@ TEST_F(RigidbodyTest, LayersTheMatrixSeparatesPassThroughEachOther) {
     EXPECT_LT(crate.GetTransform().Position().y, -2.0f);
 }
 
+TEST_F(RigidbodyTest, ABodyMovedOntoALayerTheMatrixSeparatesFallsThroughFromThen) {
+    Floor();
+    CollisionMatrix::SetCollides(kTank, kObstacle, false);
+    Rigidbody& crate = Crate({0, 2, 0});
+    crate.GetGameObject().SetLayer(kObstacle);
+    Steps(60);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.05f);
+    crate.GetGameObject().SetLayer(kTank);
+    Steps(60);
+    EXPECT_LT(crate.GetTransform().Position().y, -2.0f);
+}
+
 }  // namespace
 }  // namespace tank::testing
