@@ -4,9 +4,11 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include "game/combat/health.h"
+#include "headless_game.h"
 #include "platform/data/load_context.h"
 #include "platform/data/template_library.h"
 #include "platform/scene/component_type.h"
@@ -168,6 +170,11 @@ Result<HordeAssets> MakeHordeAssets(int tanks) {
     std::ofstream(made.Folder / "build_list.json") << buildList->dump();
     std::ofstream(made.Folder / "data" / "LevelsList.json") << levels->dump();
     return made;
+}
+
+Result<HordeAssets> LevelAssetsFor(const std::string& argument) {
+    if (argument.starts_with("horde:")) return MakeHordeAssets(std::atoi(argument.c_str() + 6));
+    return HordeAssets{ShippedAssets(), std::atoi(argument.c_str())};
 }
 
 }  // namespace tank::bench

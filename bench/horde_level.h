@@ -4,6 +4,7 @@
 // player's start at the near wall and a navigation mesh over the floor. It is written into a copy of the shipped
 // assets, as the last level of the level list, so the game plays it as it plays its own levels.
 #include <filesystem>
+#include <string>
 
 #include "platform/core/result.h"
 
@@ -20,6 +21,9 @@ struct HordeAssets {
 };
 
 Result<HordeAssets> MakeHordeAssets(int tanks);
+
+/// What a trace tool's level argument names: "N" is shipped level N, "horde:TANKS" the crowd level of that many tanks.
+Result<HordeAssets> LevelAssetsFor(const std::string& argument);
 
 /// Raises the player's tank's health out of reach, through the loader's own field reader as a scene override
 /// would; false when the object has no health.

@@ -83,17 +83,13 @@ int main(int argc, char** argv) {
     const int warmUp = std::atoi(argv[3]);
     const int frames = std::atoi(argv[4]);
     const bool horde = levelArgument.starts_with("horde:");
-    std::filesystem::path assets = bench::ShippedAssets();
-    int level = std::atoi(levelArgument.c_str());
-    if (horde) {
-        Result<bench::HordeAssets> made = bench::MakeHordeAssets(std::atoi(levelArgument.c_str() + 6));
-        if (!made) {
-            fmt::print(stderr, "{}\n", made.Message());
-            return 1;
-        }
-        assets = made->Folder;
-        level = made->Level;
+    Result<bench::HordeAssets> chosen = bench::LevelAssetsFor(levelArgument);
+    if (!chosen) {
+        fmt::print(stderr, "{}\n", chosen.Message());
+        return 1;
     }
+    const std::filesystem::path assets = chosen->Folder;
+    const int level = chosen->Level;
     std::map<Stack, int64_t> counts;
     int steadyFrames = 0;
     int64_t steadyAllocations = 0;

@@ -47,17 +47,13 @@ int main(int argc, char** argv) {
     const auto seed = static_cast<uint64_t>(std::atoll(argv[2]));
     const int frames = std::atoi(argv[3]);
     const bool horde = levelArgument.rfind("horde:", 0) == 0;
-    std::filesystem::path assets = bench::ShippedAssets();
-    int level = std::atoi(levelArgument.c_str());
-    if (horde) {
-        Result<bench::HordeAssets> made = bench::MakeHordeAssets(std::atoi(levelArgument.c_str() + 6));
-        if (!made) {
-            fmt::print(stderr, "{}\n", made.Message());
-            return 1;
-        }
-        assets = made->Folder;
-        level = made->Level;
+    Result<bench::HordeAssets> chosen = bench::LevelAssetsFor(levelArgument);
+    if (!chosen) {
+        fmt::print(stderr, "{}\n", chosen.Message());
+        return 1;
     }
+    const std::filesystem::path assets = chosen->Folder;
+    const int level = chosen->Level;
     const nlohmann::json timeline = bench::FightTimeline(frames + 1, !horde);
     if (argc > 4) bench::WriteTimeline(timeline, argv[4]);
     bench::HeadlessGame game({assets, seed, level, timeline, {}, {}});
