@@ -21,10 +21,7 @@ class AutoPlayerTest : public testing::GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        ASSERT_NE(engine->Scenes().LoadScene("SampleScene"), nullptr);
-        RunFrames(2);
-        GameManager::Instance()->LoadLevel(0);
-        RunFrames(45);
+        StartFirstLevel();
         ASSERT_NE(GameplayManager::Instance()->GetCharacter(), nullptr);
     }
 };

@@ -23,10 +23,7 @@ class DesktopControlsTest : public testing::GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        ASSERT_NE(engine->Scenes().LoadScene("SampleScene"), nullptr);
-        RunFrames(2);
-        GameManager::Instance()->LoadLevel(0);
-        RunFrames(45);
+        StartFirstLevel();
         gameplay = GameplayManager::Instance();
         ASSERT_NE(gameplay->GetCharacter(), nullptr);
         Click({640.0f, 120.0f});  // the first touch starts play

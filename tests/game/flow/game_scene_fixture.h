@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/player_data.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/singleton.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
@@ -45,6 +46,13 @@ protected:
     void TearDown() override { engine.reset(); }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);
+    }
+    /// Opens level select, starts the first level as a tap on it would and lets the level come in.
+    void StartFirstLevel() {
+        ASSERT_NE(engine->Scenes().LoadScene("SampleScene"), nullptr);
+        RunFrames(2);
+        game::GameManager::Instance()->LoadLevel(0);
+        RunFrames(45);
     }
     /// The frame the engine runs next.
     int64_t NextFrame() const { return engine->GetClock().FrameCount() + 1; }

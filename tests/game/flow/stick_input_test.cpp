@@ -20,10 +20,7 @@ class StickInputTest : public testing::GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        ASSERT_NE(engine->Scenes().LoadScene("SampleScene"), nullptr);
-        RunFrames(2);
-        GameManager::Instance()->LoadLevel(0);
-        RunFrames(45);
+        StartFirstLevel();
         gameplay = GameplayManager::Instance();
         ASSERT_NE(gameplay->GetCharacter(), nullptr);
     }
