@@ -13,4 +13,9 @@ Status LoadLayerFiles(const std::filesystem::path& assets) {
     return {};
 }
 
+Result<BuildList> LoadLayersAndBuildList(const std::filesystem::path& assets) {
+    if (Status layers = LoadLayerFiles(assets); !layers) return Error{layers.Message()};
+    return BuildList::Load(assets / "build_list.json");
+}
+
 }  // namespace tank::app

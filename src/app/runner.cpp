@@ -172,11 +172,7 @@ int Run(const Options& given) {
         ReplayStart::Capture(options.DataDir, header);
         recorder.emplace(std::move(header));
     }
-    if (Status layers = LoadLayerFiles(options.AssetsDir); !layers) {
-        Log::Error("{}", layers.Message());
-        return 1;
-    }
-    Result<BuildList> buildList = BuildList::Load(options.AssetsDir / "build_list.json");
+    Result<BuildList> buildList = LoadLayersAndBuildList(options.AssetsDir);
     if (!buildList) {
         Log::Error("{}", buildList.Message());
         return 1;

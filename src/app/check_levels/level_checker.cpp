@@ -27,11 +27,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int CheckLevels(const Options& options) {
-    if (Status layers = LoadLayerFiles(options.AssetsDir); !layers) {
-        Log::Error("{}", layers.Message());
-        return 1;
-    }
-    Result<BuildList> buildList = BuildList::Load(options.AssetsDir / "build_list.json");
+    Result<BuildList> buildList = LoadLayersAndBuildList(options.AssetsDir);
     if (!buildList) {
         Log::Error("{}", buildList.Message());
         return 1;
