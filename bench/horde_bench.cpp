@@ -3,7 +3,10 @@
 // physics step or none, as the game's own frames go). The cost per added tank is the slope between two rows.
 // "allocs per steady frame" counts heap allocations (malloc and its relatives, the libraries' included) in the frames
 // that made and ended no object (no shot fired, none ending, no debris): what play itself costs the heap.
-// "contact points per tank" says how tightly the fixed room packs as tanks are added.
+// "contact points per tank" says how tightly the room packs as tanks are added.
+// BM_HordeFrame keeps the 60 x 60 m room, so every added tank crowds the others: more pushing between hulls and more
+// tanks in sight of the player. BM_HordeFrameSpread grows the room with the crowd, every tank keeping the floor a tank
+// has in the 12-tank room: what a tank costs the frame when the crowding stays the same.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -30,9 +33,9 @@ constexpr int kMeasuredFrames = 600;
 // tightly the room packs, which the solver's work follows.
 constexpr int kContactFrames = 100;
 
-void BM_HordeFrame(benchmark::State& state) {
+void PlayHorde(benchmark::State& state, float spread) {
     const int tanks = static_cast<int>(state.range(0));
-    Result<bench::HordeAssets> assets = bench::MakeHordeAssets(tanks);
+    Result<bench::HordeAssets> assets = bench::MakeHordeAssets(tanks, spread);
     if (!assets) {
         state.SkipWithError(assets.Message().c_str());
         return;
@@ -89,13 +92,17 @@ void BM_HordeFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(assets->Folder);
 }
-BENCHMARK(BM_HordeFrame)
-    ->Arg(12)
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
+void BM_HordeFrame(benchmark::State& state) { PlayHorde(state, 1.0f); }
+
+void BM_HordeFrameSpread(benchmark::State& state) {
+    PlayHorde(state, bench::EvenSpread(static_cast<int>(state.range(0))));
+}
+
+void CrowdSizes(benchmark::internal::Benchmark* benchmark) {
+    for (int tanks : {12, 25, 50, 100, 200}) benchmark->Arg(tanks);
+    benchmark->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_HordeFrame)->Apply(CrowdSizes);
+BENCHMARK(BM_HordeFrameSpread)->Apply(CrowdSizes);
 
 }  // namespace

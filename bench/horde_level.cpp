@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -17,6 +18,7 @@
 namespace tank::bench {
 namespace {
 
+// The 60 x 60 m room at spread 1; a larger spread stretches the room, its zones, route and rows alike.
 constexpr float kHalfWidth = 30.0f;
 constexpr float kNear = -10.0f;
 constexpr float kFar = 50.0f;
@@ -50,27 +52,29 @@ nlohmann::json Wall(const std::string& name, float x, float z, float sizeX, floa
           {{"type", "BoxCollider"}}}}};
 }
 
-nlohmann::json Room(int tanks) {
+nlohmann::json Room(int tanks, float spread) {
     nlohmann::json children = nlohmann::json::array();
-    children.push_back({{"name", "CameraPoint"}, {"position", Vec(0, 22, -16)}});
+    children.push_back({{"name", "CameraPoint"}, {"position", Vec(0, 22, kNear * spread - 6)}});
     int zone = 0;
-    for (float x : {-kHalfWidth * 0.5f, kHalfWidth * 0.5f})
-        for (float z : {5.0f, 35.0f})
-            children.push_back({{"name", "Zone" + std::to_string(zone)},
-                                {"position", Vec(x, 0, z)},
-                                {"components",
-                                 {{{"type", "EnemyMovementZone"},
-                                   {"fields", {{"_zoneId", zone++}, {"_zoneType", "Box"}, {"_boxSize", {28, 28}}}}}}}});
+    for (float x : {-kHalfWidth * 0.5f * spread, kHalfWidth * 0.5f * spread})
+        for (float z : {5.0f * spread, 35.0f * spread})
+            children.push_back(
+                {{"name", "Zone" + std::to_string(zone)},
+                 {"position", Vec(x, 0, z)},
+                 {"components",
+                  {{{"type", "EnemyMovementZone"},
+                    {"fields",
+                     {{"_zoneId", zone++}, {"_zoneType", "Box"}, {"_boxSize", {28 * spread, 28 * spread}}}}}}}});
     const nlohmann::json route = {"Room0/Route/P0", "Room0/Route/P1", "Room0/Route/P2", "Room0/Route/P3"};
     nlohmann::json corners = nlohmann::json::array();
     int corner = 0;
     for (auto [x, z] : {std::pair{-26.0f, 46.0f}, {26.0f, 46.0f}, {26.0f, 4.0f}, {-26.0f, 4.0f}})
-        corners.push_back({{"name", "P" + std::to_string(corner++)}, {"position", Vec(x, 0, z)}});
+        corners.push_back({{"name", "P" + std::to_string(corner++)}, {"position", Vec(x * spread, 0, z * spread)}});
     children.push_back({{"name", "Route"}, {"children", corners}});
     for (int i = 0; i < tanks; ++i) {
         const std::string kind = kKinds[i % kKindCount];
-        const float x = -26.4f + 3.3f * static_cast<float>(i % kColumns);
-        const float z = 4.0f + 3.8f * static_cast<float>(i / kColumns);
+        const float x = spread * (-26.4f + 3.3f * static_cast<float>(i % kColumns));
+        const float z = spread * (4.0f + 3.8f * static_cast<float>(i / kColumns));
         nlohmann::json overrides = {{{"type", "Health"}, {"fields", {{"_health", kUnkillable}}}}};
         if (kind == "Enemy_ThreeBullets")
             overrides.push_back({{"type", "EnemyWayPointsMovement"}, {"fields", {{"_points", route}}}});
@@ -86,34 +90,38 @@ nlohmann::json Room(int tanks) {
              {{{"type", "Room"},
                {"fields",
                 {{"_roomId", 0},
-                 {"_cameraBounds", {{"CameraPoint", "Room0/CameraPoint"}, {"CameraYBounds", {kNear, kFar}}}}}}}}},
+                 {"_cameraBounds",
+                  {{"CameraPoint", "Room0/CameraPoint"}, {"CameraYBounds", {kNear * spread, kFar * spread}}}}}}}}},
             {"children", children}};
 }
 
-nlohmann::json Scene(int tanks) {
-    const float middle = 0.5f * (kNear + kFar);
-    const float length = kFar - kNear;
+nlohmann::json Scene(int tanks, float spread) {
+    const float halfWidth = kHalfWidth * spread;
+    const float near = kNear * spread;
+    const float far = kFar * spread;
+    const float middle = 0.5f * (near + far);
+    const float length = far - near;
     nlohmann::json objects = nlohmann::json::array();
     objects.push_back({{"name", "Ground"},
                        {"layer", "Ground"},
                        {"position", Vec(0, 0, middle)},
-                       {"scale", Vec(2 * kHalfWidth / 10 + 0.2f, 1, length / 10 + 0.2f)},
+                       {"scale", Vec(2 * halfWidth / 10 + 0.2f, 1, length / 10 + 0.2f)},
                        {"components",
                         {{{"type", "MeshRenderer"},
                           {"fields", {{"_mesh", "Plane"}, {"_materials", {{{"color", {0.55, 0.6, 0.48}}}}}}}}}}});
-    objects.push_back(Wall("WallWest", -kHalfWidth - 0.5f, middle, 1, length + 1));
-    objects.push_back(Wall("WallEast", kHalfWidth + 0.5f, middle, 1, length + 1));
-    objects.push_back(Wall("WallSouth", 0, kNear - 0.5f, 2 * kHalfWidth + 2, 1));
-    objects.push_back(Wall("WallNorth", 0, kFar + 0.5f, 2 * kHalfWidth + 2, 1));
-    objects.push_back({{"name", "Start"}, {"tag", "PlayersPosition"}, {"position", Vec(0, 0, -6)}});
+    objects.push_back(Wall("WallWest", -halfWidth - 0.5f, middle, 1, length + 1));
+    objects.push_back(Wall("WallEast", halfWidth + 0.5f, middle, 1, length + 1));
+    objects.push_back(Wall("WallSouth", 0, near - 0.5f, 2 * halfWidth + 2, 1));
+    objects.push_back(Wall("WallNorth", 0, far + 0.5f, 2 * halfWidth + 2, 1));
+    objects.push_back({{"name", "Start"}, {"tag", "PlayersPosition"}, {"position", Vec(0, 0, near + 4)}});
     objects.push_back({{"name", "LevelCamera"},
-                       {"position", Vec(0, 22, -16)},
+                       {"position", Vec(0, 22, near - 6)},
                        {"rotation", Vec(55, 0, 0)},
                        {"components", {{{"type", "Camera"}, {"fields", {{"_fieldOfView", 50}}}}}}});
     objects.push_back({{"name", "LevelSun"},
                        {"rotation", Vec(55, 150, 0)},
                        {"components", {{{"type", "Light"}, {"fields", {{"_intensity", 1.1}}}}}}});
-    objects.push_back(Room(tanks));
+    objects.push_back(Room(tanks, spread));
     objects.push_back({{"name", "Navigation"},
                        {"components",
                         {{{"type", "NavMeshSurface"},
@@ -121,8 +129,8 @@ nlohmann::json Scene(int tanks) {
                            {{"_settings",
                              {{"Obstacles", {"Obstacle"}},
                               {"AgentRadius", 0.8},
-                              {"GroundMin", {-kHalfWidth, kNear}},
-                              {"GroundMax", {kHalfWidth, kFar}}}}}}}}}});
+                              {"GroundMin", {-halfWidth, near}},
+                              {"GroundMax", {halfWidth, far}}}}}}}}}});
     return {{"objects", objects}};
 }
 
@@ -144,7 +152,7 @@ bool MakeUnkillable(GameObject& tank) {
         health->Type()->Record().FindField("_health")->Read(kUnkillable, static_cast<Component*>(health), context));
 }
 
-Result<HordeAssets> MakeHordeAssets(int tanks) {
+Result<HordeAssets> MakeHordeAssets(int tanks, float spread) {
     const std::filesystem::path shipped = TANK_BENCH_ASSETS_DIR;
     HordeAssets made;
     made.Folder = std::filesystem::temp_directory_path() /
@@ -153,7 +161,7 @@ Result<HordeAssets> MakeHordeAssets(int tanks) {
     std::error_code failed;
     std::filesystem::copy(shipped, made.Folder, std::filesystem::copy_options::recursive, failed);
     if (failed) return Error{"copying the assets: " + failed.message()};
-    std::ofstream(made.Folder / "scenes" / "HordeRoom.json") << Scene(tanks).dump();
+    std::ofstream(made.Folder / "scenes" / "HordeRoom.json") << Scene(tanks, spread).dump();
 
     Result<nlohmann::json> buildList = ReadJson(made.Folder / "build_list.json");
     Result<nlohmann::json> levels = ReadJson(made.Folder / "data" / "LevelsList.json");
@@ -172,9 +180,19 @@ Result<HordeAssets> MakeHordeAssets(int tanks) {
     return made;
 }
 
+float EvenSpread(int tanks) { return std::sqrt(static_cast<float>(tanks) / 12.0f); }
+
 Result<HordeAssets> LevelAssetsFor(const std::string& argument) {
     if (argument.starts_with("horde:")) return MakeHordeAssets(std::atoi(argument.c_str() + 6));
+    if (argument.starts_with("spread:")) {
+        const int tanks = std::atoi(argument.c_str() + 7);
+        return MakeHordeAssets(tanks, EvenSpread(tanks));
+    }
     return HordeAssets{ShippedAssets(), std::atoi(argument.c_str())};
+}
+
+bool NamesCrowdLevel(const std::string& argument) {
+    return argument.starts_with("horde:") || argument.starts_with("spread:");
 }
 
 }  // namespace tank::bench

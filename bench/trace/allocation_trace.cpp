@@ -2,7 +2,7 @@
 // its steady frames (frames that made and ended no object) come from: each distinct call stack once, with how many
 // allocations it made, most first.
 //
-//   tank_allocation_trace LEVEL|horde:TANKS SEED WARM_UP_FRAMES FRAMES
+//   tank_allocation_trace LEVEL|horde:TANKS|spread:TANKS SEED WARM_UP_FRAMES FRAMES
 //
 // Stacks are resolved with addr2line; a build with debug information adds files and lines.
 #include <dlfcn.h>
@@ -75,14 +75,14 @@ std::string Resolve(void* address) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        fmt::print(stderr, "usage: {} LEVEL|horde:TANKS SEED WARM_UP_FRAMES FRAMES\n", argv[0]);
+        fmt::print(stderr, "usage: {} LEVEL|horde:TANKS|spread:TANKS SEED WARM_UP_FRAMES FRAMES\n", argv[0]);
         return 2;
     }
     const std::string levelArgument = argv[1];
     const auto seed = static_cast<uint64_t>(std::atoll(argv[2]));
     const int warmUp = std::atoi(argv[3]);
     const int frames = std::atoi(argv[4]);
-    const bool horde = levelArgument.starts_with("horde:");
+    const bool horde = bench::NamesCrowdLevel(levelArgument);
     Result<bench::HordeAssets> chosen = bench::LevelAssetsFor(levelArgument);
     if (!chosen) {
         fmt::print(stderr, "{}\n", chosen.Message());

@@ -3,9 +3,9 @@
 // print the same lines played the same game, bit for bit; the first line that differs says when they parted.
 //
 //   tank_world_trace LEVEL SEED FRAMES [TIMELINE_OUT]
-//   tank_world_trace horde:TANKS SEED FRAMES
+//   tank_world_trace horde:TANKS|spread:TANKS SEED FRAMES
 //
-// LEVEL is a shipped level (the session restarts after each defeat); horde:TANKS is the crowd benchmark's level with
+// LEVEL is a shipped level (the session restarts after each defeat); horde:TANKS (spread:TANKS) is the crowd benchmark's level with
 // that many tanks and an unkillable player. With TIMELINE_OUT the input timeline is also written there, for
 // `tankgame --input` runs of the same session.
 #include <fmt/format.h>
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     const std::string levelArgument = argv[1];
     const auto seed = static_cast<uint64_t>(std::atoll(argv[2]));
     const int frames = std::atoi(argv[3]);
-    const bool horde = levelArgument.rfind("horde:", 0) == 0;
+    const bool horde = bench::NamesCrowdLevel(levelArgument);
     Result<bench::HordeAssets> chosen = bench::LevelAssetsFor(levelArgument);
     if (!chosen) {
         fmt::print(stderr, "{}\n", chosen.Message());
