@@ -2,7 +2,9 @@
 # Crash test: plays level 1 headless again and again (coin pickups, the win screen's claim, the next level: each
 # writes save.bin or the preference store) and kills the game with SIGKILL at a random moment of each run. After
 # every kill save.bin must be a whole record, the one from before the run or a newer one, and the preference store
-# must pass SQLite's integrity check without having been set aside.
+# must pass SQLite's integrity check without having been set aside. A run that ends before its kill counts as a run,
+# not a kill: runs go on until KILLS were killed (at most three times as many runs), so a machine whose load changes
+# between runs still gets its kills.
 #   kill_during_saves.sh GAME WORK_DIR [KILLS]   (KILLS defaults to 100)
 set -euo pipefail
 game=$1
@@ -50,7 +52,7 @@ last_saved=$(check_state) || fail "after a whole run: $last_saved"
 
 killed=0
 newer=0
-for (( i = 1; i <= kills; i++ )); do
+for (( i = 1; killed < kills && i <= 3 * kills; i++ )); do
   run_game "$i"
   delay_ms=$(( RANDOM * run_ms / 32768 ))
   sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
@@ -66,6 +68,6 @@ for (( i = 1; i <= kills; i++ )); do
   (( saved == last_saved )) || newer=$((newer + 1))
   last_saved=$saved
 done
-echo "kill_during_saves: $killed of $kills runs killed at random moments of a ${run_ms} ms run; save.bin whole" \
+echo "kill_during_saves: $killed of $((i - 1)) runs killed at random moments of a ${run_ms} ms run; save.bin whole" \
      "after each ($newer times a newer record than before the run) and the preference store sound"
-(( killed * 2 >= kills )) || fail "only $killed of $kills runs were still going when killed"
+(( killed == kills )) || fail "only $killed of $((i - 1)) runs were still going when killed"
