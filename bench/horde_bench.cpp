@@ -56,9 +56,7 @@ void PlayHorde(benchmark::State& state, float spread) {
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
             game.RunFrame();
             if (frame >= kWarmUpFrames - kContactFrames) contactPoints += Physics::ContactPoints();
-            game::GameplayManager* gameplay = game::GameplayManager::Instance();
-            if (!guarded && gameplay && gameplay->CharacterObject())
-                guarded = bench::MakeUnkillable(*gameplay->CharacterObject());
+            if (!guarded) guarded = bench::MakePlayerUnkillable();
         }
         if (!guarded) {
             state.SkipWithError("the level did not start");

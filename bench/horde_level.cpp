@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include "game/combat/health.h"
+#include "game/flow/gameplay_manager.h"
 #include "headless_game.h"
 #include "platform/data/load_context.h"
 #include "platform/data/template_library.h"
@@ -144,8 +145,10 @@ Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool MakeUnkillable(GameObject& tank) {
-    auto* health = tank.GetComponent<game::Health>();
+bool MakePlayerUnkillable() {
+    const game::GameplayManager* gameplay = game::GameplayManager::Instance();
+    GameObject* tank = gameplay ? gameplay->CharacterObject() : nullptr;
+    auto* health = tank ? tank->GetComponent<game::Health>() : nullptr;
     if (!health) return false;
     LoadContext context("bench", &TemplateLibrary::Current());
     return static_cast<bool>(
@@ -175,6 +178,7 @@ Result<HordeAssets> MakeHordeAssets(int tanks, float spread) {
                     {"_reward", 0},
                     {"_canBeFoundInRandom", false}});
     made.Level = static_cast<int>(list.size());
+    made.Crowd = true;
     std::ofstream(made.Folder / "build_list.json") << buildList->dump();
     std::ofstream(made.Folder / "data" / "LevelsList.json") << levels->dump();
     return made;
@@ -189,10 +193,6 @@ Result<HordeAssets> LevelAssetsFor(const std::string& argument) {
         return MakeHordeAssets(tanks, EvenSpread(tanks));
     }
     return HordeAssets{ShippedAssets(), std::atoi(argument.c_str())};
-}
-
-bool NamesCrowdLevel(const std::string& argument) {
-    return argument.starts_with("horde:") || argument.starts_with("spread:");
 }
 
 }  // namespace tank::bench

@@ -18,6 +18,8 @@ struct HordeAssets {
     std::filesystem::path Folder;
     /// One-based, for HeadlessGame::Setup::Level.
     int Level = 0;
+    /// A crowd level: its folder is made for the run (remove it after) and the player is to be made unkillable.
+    bool Crowd = false;
 };
 
 /// `spread` stretches the room and the rows by that much in both directions, so the tanks get more floor each.
@@ -30,11 +32,8 @@ float EvenSpread(int tanks);
 /// "spread:TANKS" the same crowd at EvenSpread.
 Result<HordeAssets> LevelAssetsFor(const std::string& argument);
 
-/// Whether LevelAssetsFor makes a crowd level for the argument (a folder of its own, an unkillable player).
-bool NamesCrowdLevel(const std::string& argument);
-
 /// Raises the player's tank's health out of reach, through the loader's own field reader as a scene override
-/// would; false when the object has no health.
-bool MakeUnkillable(GameObject& tank);
+/// would; false while there is no player's tank with health yet (call again on a later frame).
+bool MakePlayerUnkillable();
 
 }  // namespace tank::bench

@@ -22,7 +22,6 @@
 #include "../fight_timeline.h"
 #include "../headless_game.h"
 #include "../horde_level.h"
-#include "game/flow/gameplay_manager.h"
 #include "platform/scene/object.h"
 
 namespace {
@@ -82,28 +81,25 @@ int main(int argc, char** argv) {
     const auto seed = static_cast<uint64_t>(std::atoll(argv[2]));
     const int warmUp = std::atoi(argv[3]);
     const int frames = std::atoi(argv[4]);
-    const bool horde = bench::NamesCrowdLevel(levelArgument);
     Result<bench::HordeAssets> chosen = bench::LevelAssetsFor(levelArgument);
     if (!chosen) {
         fmt::print(stderr, "{}\n", chosen.Message());
         return 1;
     }
-    const std::filesystem::path assets = chosen->Folder;
-    const int level = chosen->Level;
+    const auto [assets, level, crowd] = *chosen;
     std::map<Stack, int64_t> counts;
     int steadyFrames = 0;
     int64_t steadyAllocations = 0;
     {
-        bench::HeadlessGame game({assets, seed, level, bench::FightTimeline(warmUp + frames + 1, !horde), {}, {}});
+        bench::HeadlessGame game({assets, seed, level, bench::FightTimeline(warmUp + frames + 1, !crowd), {}, {}});
         if (!game.Started()) {
             fmt::print(stderr, "{}\n", game.Started().Message());
             return 1;
         }
-        bool guarded = !horde;
+        bool guarded = !crowd;
         for (int frame = 0; frame < warmUp; ++frame) {
             game.RunFrame();
-            if (game::GameplayManager* gameplay = game::GameplayManager::Instance(); !guarded && gameplay)
-                if (GameObject* tank = gameplay->CharacterObject()) guarded = bench::MakeUnkillable(*tank);
+            if (!guarded) guarded = bench::MakePlayerUnkillable();
         }
         FrameStacks().reserve(kMostPerFrame);
         void* warm[1];
@@ -121,7 +117,7 @@ int main(int argc, char** argv) {
             for (const Stack& stack : FrameStacks()) ++counts[stack];
         }
     }
-    if (horde) std::filesystem::remove_all(assets);
+    if (crowd) std::filesystem::remove_all(assets);
 
     fmt::print("{} steady frames of {}, {} allocations in them, {} distinct stacks\n", steadyFrames, frames,
                steadyAllocations, counts.size());

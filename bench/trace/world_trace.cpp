@@ -19,7 +19,6 @@
 #include "../fight_timeline.h"
 #include "../headless_game.h"
 #include "../horde_level.h"
-#include "game/flow/gameplay_manager.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -46,26 +45,23 @@ int main(int argc, char** argv) {
     const std::string levelArgument = argv[1];
     const auto seed = static_cast<uint64_t>(std::atoll(argv[2]));
     const int frames = std::atoi(argv[3]);
-    const bool horde = bench::NamesCrowdLevel(levelArgument);
     Result<bench::HordeAssets> chosen = bench::LevelAssetsFor(levelArgument);
     if (!chosen) {
         fmt::print(stderr, "{}\n", chosen.Message());
         return 1;
     }
-    const std::filesystem::path assets = chosen->Folder;
-    const int level = chosen->Level;
-    const nlohmann::json timeline = bench::FightTimeline(frames + 1, !horde);
+    const auto [assets, level, crowd] = *chosen;
+    const nlohmann::json timeline = bench::FightTimeline(frames + 1, !crowd);
     if (argc > 4) bench::WriteTimeline(timeline, argv[4]);
     bench::HeadlessGame game({assets, seed, level, timeline, {}, {}});
     if (!game.Started()) {
         fmt::print(stderr, "{}\n", game.Started().Message());
         return 1;
     }
-    bool guarded = !horde;
+    bool guarded = !crowd;
     for (int frame = 1; frame <= frames; ++frame) {
         game.RunFrame();
-        if (game::GameplayManager* gameplay = game::GameplayManager::Instance(); !guarded && gameplay)
-            if (GameObject* tank = gameplay->CharacterObject()) guarded = bench::MakeUnkillable(*tank);
+        if (!guarded) guarded = bench::MakePlayerUnkillable();
         if (frame % 60 != 0) continue;
         uint64_t hash = 0;
         int objects = 0;
@@ -81,6 +77,6 @@ int main(int argc, char** argv) {
         });
         fmt::print("{:5d} {:4d} {:016x}\n", frame, objects, hash);
     }
-    if (horde) std::filesystem::remove_all(assets);
+    if (crowd) std::filesystem::remove_all(assets);
     return 0;
 }
