@@ -11,6 +11,7 @@
 #include "app/remembered_window.h"
 #include "app/replay/asset_hash.h"
 #include "app/replay/muted_source.h"
+#include "app/replay/replay_calendar.h"
 #include "app/replay/replay_recorder.h"
 #include "app/replay/replay_start.h"
 #include "app/replay/replay_verifier.h"
@@ -94,6 +95,11 @@ ReplayFile RecordingHeader(const Options& options, const std::string& assetHash)
     header.Cheats = options.Cheats;
     header.WindowSize = options.WindowSize;
     header.Autoplay = options.Autoplay;
+    // The calendar a recording plays on: --start-time, else the moment it began.
+    header.StartTime =
+        options.StartTime
+            ? *options.StartTime * 1000
+            : std::chrono::duration_cast<std::chrono::milliseconds>(game::GameClock::Now().time_since_epoch()).count();
     return header;
 }
 
@@ -252,7 +258,12 @@ int Run(const Options& given) {
     if (timeline) timeline->SetTargetResolver(&ui::UiSystem::PointerPositionOf);
     game::CheatsUi::AllowInThisRun(options.Cheats);
     game::AreaAdMgr::SetAddressService({options.AreaOrigin, options.AreaCaFile});
-    if (options.StartTime)
+    // Recorded and replayed runs keep their own calendar, moving with their frames; replays recorded before
+    // runs kept one play on the system's clock.
+    std::optional<ReplayCalendar> calendar;
+    if (replay && replay->StartTime) calendar.emplace(*replay->StartTime);
+    else if (recorder) calendar.emplace(*recorder->Header().StartTime);
+    else if (options.StartTime)
         game::GameClock::StartAt(game::GameClock::TimePoint(std::chrono::seconds(*options.StartTime)));
     StartScene start(options);
     if (!start.Load(engine)) return 1;
@@ -274,6 +285,7 @@ int Run(const Options& given) {
     while (!engine.QuitRequested()) {
         if (options.Frames && clock.FrameCount() >= *options.Frames) break;
         if (options.Seconds && clock.UnscaledTime() + 1e-9 >= *options.Seconds) break;
+        if (calendar) calendar->BeforeFrame(clock.UnscaledTime());
         engine.RunFrame(frameSeconds);
         start.AfterFrame(engine);
         if (levelFile) levelFile->AfterFrame(engine);

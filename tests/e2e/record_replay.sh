@@ -40,4 +40,31 @@ grep -q "recorded on a screen of 800x600 pixels and this one has 1280x720" "$wor
   fail "the other screen is not named"
 DISPLAY= SDL_VIDEODRIVER=offscreen "$game" --replay "$work/small.json" >"$work/small-window.txt" 2>&1 ||
   fail "the 800x600 replay failed in its own window size"
-echo "record_replay: replays match headless and windowed; changes are caught"
+
+# The calendar a replay plays on is the recording's: stamina spent out on the recorded day must not have come back
+# by the day the replay runs (a run is refused without stamina; with it, level 1 starts and the states differ).
+calendar=$work/calendar
+recorded_at=1780315200  # noon 2026-06-01, universal time: before any day this test runs on
+TZ=UTC "$game" --headless --scene tankHome --frames 30 --data-dir "$calendar" --start-time "$recorded_at" \
+  >"$work/calendar-first.txt" 2>&1 || fail "the first start on the home screen failed"
+python3 - "$calendar/preferences.sqlite3" "$recorded_at" <<'PY'
+import sqlite3, sys
+store = sqlite3.connect(sys.argv[1])
+store.execute("insert or replace into preferences values ('TiLi', 0, 0)")
+store.execute("insert or replace into preferences values ('beforeTime', 2, ?)", (str(int(sys.argv[2]) * 1000),))
+store.commit()
+PY
+# Level 1's button is tapped where it would be (a replay keeps positions, not names).
+python3 "$here/account_timeline.py" 200 40 tap:Splansh2024/policy/Card/Agree tap:AdMore/签到/Card/Close \
+  tap:StartCanvas/Menu/StartBtn | python3 -c 'import json, sys
+events = json.load(sys.stdin) + [{"frame": 480, "type": "pointer", "x": 193, "y": 235},
+                                 {"frame": 481, "type": "button", "button": "left", "down": True},
+                                 {"frame": 482, "type": "button", "button": "left", "down": False}]
+json.dump(events, sys.stdout)' >"$work/calendar-input.json"
+TZ=UTC "$game" --headless --scene tankHome --frames 900 --seed 5 --data-dir "$calendar" \
+  --start-time $((recorded_at + 30)) --input "$work/calendar-input.json" --record "$work/calendar.json" \
+  >"$work/calendar-record.txt" 2>&1 || fail "recording on the home screen failed"
+grep -q "Level select" "$work/calendar-record.txt" && fail "the recorded run started a level without stamina"
+TZ=UTC "$game" --headless --replay "$work/calendar.json" >"$work/calendar-replay.txt" 2>&1 ||
+  fail "a replay on another day than its recording's differs"
+echo "record_replay: replays match headless and windowed, and on the recording's calendar; changes are caught"

@@ -112,6 +112,11 @@ Status Read(const json& root, ReplayFile& file) {
             return Error{fmt::format("start: preference \"{}\" must be an integer or a string", key)};
         file.StartPreferences[key] = value;
     }
+    if (auto time = (*start)->find("time"); time != (*start)->end()) {
+        if (!time->is_number_unsigned() || time->get<uint64_t>() > ReplayFile::kLatestStartTime)
+            return Error{"start: \"time\" must be milliseconds since 1970, before the year 2200"};
+        file.StartTime = time->get<int64_t>();
+    }
 
     int64_t previous = 0;
     for (const json& check : **checks) {
@@ -135,6 +140,8 @@ json ReplayFile::ToJson() const {
     options["windowSize"] = WindowSize ? json::array({WindowSize->x, WindowSize->y}) : json(nullptr);
     json preferences = json::object();
     for (const auto& [key, value] : StartPreferences) preferences[key] = value;
+    json start = {{"save", Hex(StartSave)}, {"preferences", preferences}};
+    if (StartTime) start["time"] = *StartTime;
     json checks = json::array();
     for (const Check& check : Checks)
         checks.push_back({{"frame", check.Frame}, {"state", fmt::format("{:016x}", check.State)}});
@@ -144,7 +151,7 @@ json ReplayFile::ToJson() const {
             {"seed", Seed},
             {"options", options},
             {"screen", json::array({Screen.x, Screen.y})},
-            {"start", {{"save", Hex(StartSave)}, {"preferences", preferences}}},
+            {"start", start},
             {"frames", Frames},
             {"input", Input},
             {"checks", checks}};

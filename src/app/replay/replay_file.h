@@ -5,7 +5,7 @@
 //   {"tankgameReplay": 1, "version": "0.1.0", "assets": "<16 hex>", "seed": 7,
 //    "options": {"scene": "", "level": 1, "cheats": false, "autoplay": true, "windowSize": [1280, 720]},
 //    "screen": [1280, 720],
-//    "start": {"save": "<hex of save.bin, empty without one>", "preferences": {"Coin": 12}},
+//    "start": {"save": "<hex of save.bin, empty without one>", "preferences": {"Coin": 12}, "time": 1780315200000},
 //    "frames": 900, "input": [<entries of an --input timeline>],
 //    "checks": [{"frame": 60, "state": "<16 hex>"}, ...]}
 #include <nlohmann/json.hpp>
@@ -46,6 +46,11 @@ struct ReplayFile {
     std::vector<uint8_t> StartSave;
     /// Stored preferences when the run began: integers, or strings.
     std::map<std::string, nlohmann::json> StartPreferences;
+    /// The calendar clock when the run began, milliseconds since 1970 in universal time; absent in replays made
+    /// before runs kept their calendar (those play on the system's clock).
+    std::optional<int64_t> StartTime;
+    /// The latest StartTime read: the start of the year 2200.
+    static constexpr int64_t kLatestStartTime = 7258118400000;
     int64_t Frames = 0;
     nlohmann::json Input = nlohmann::json::array();
     std::vector<Check> Checks;

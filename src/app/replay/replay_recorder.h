@@ -17,6 +17,8 @@ public:
 
     /// The screen the run is drawn on, pixels.
     void SetScreen(glm::ivec2 pixels) { _file.Screen = pixels; }
+    /// What the run was started with.
+    const ReplayFile& Header() const { return _file; }
     /// Records `source` from now on, in the order added; it must outlive this.
     void Watch(InputSource& source) { _sources.push_back(&source); }
     void Poll(int64_t frame, std::vector<InputEvent>& out) override;

@@ -22,6 +22,7 @@ ReplayFile Sample() {
     file.Screen = glm::ivec2(1600, 1200);
     file.StartSave = {0, 1, 0xfe, 0xff};
     file.StartPreferences = {{"Coin", 12}, {"beforeTime", "0"}};
+    file.StartTime = 1780315200123;
     file.Frames = 240;
     file.Input.push_back({{"frame", 3}, {"type", "stick"}, {"x", 0.5}, {"y", -1.0}});
     file.Checks = {{60, 0xffffffffffffffffull}, {120, 1}};
@@ -37,6 +38,15 @@ TEST(ReplayFileTest, SavedFileReadsBackTheSame) {
     EXPECT_EQ(loaded->Checks[0].State, 0xffffffffffffffffull);
     EXPECT_EQ(loaded->StartSave, Sample().StartSave);
     EXPECT_EQ(loaded->Seed, Sample().Seed);
+    EXPECT_EQ(loaded->StartTime, Sample().StartTime);
+}
+
+TEST(ReplayFileTest, ReplaysWithoutAStartTimeStillRead) {
+    nlohmann::json text = Sample().ToJson();
+    text["start"].erase("time");
+    Result<ReplayFile> parsed = ReplayFile::Parse(text.dump(), "run.json");
+    ASSERT_TRUE(parsed) << parsed.Message();
+    EXPECT_FALSE(parsed->StartTime);
 }
 
 TEST(ReplayFileTest, DamagedFilesNameWhatIsWrong) {
@@ -54,6 +64,10 @@ TEST(ReplayFileTest, DamagedFilesNameWhatIsWrong) {
         {R"({"screen": [1280]})", "\"screen\" must be [width, height] in pixels"},
         {R"({"start": {"save": "0g"}})", "start: \"save\" must be the save file's bytes in hex"},
         {R"({"start": {"preferences": {"Coin": 1.5}}})", "start: preference \"Coin\" must be an integer or a string"},
+        {R"({"start": {"time": -1}})", "start: \"time\" must be milliseconds since 1970, before the year 2200"},
+        {R"({"start": {"time": 7258118400001}})",
+         "start: \"time\" must be milliseconds since 1970, before the year 2200"},
+        {R"({"start": {"time": "noon"}})", "start: \"time\" must be milliseconds since 1970, before the year 2200"},
         {R"({"checks": [{"frame": 60, "state": "12"}]})", "checks: the check of frame 60 is not valid"},
         {R"({"checks": [{"frame": 60, "state": "0000000000000001"}, {"frame": 60, "state": "0000000000000001"}]})",
          "checks: the check of frame 60 is not valid"},
