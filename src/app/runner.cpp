@@ -95,11 +95,13 @@ ReplayFile RecordingHeader(const Options& options, const std::string& assetHash)
     header.Cheats = options.Cheats;
     header.WindowSize = options.WindowSize;
     header.Autoplay = options.Autoplay;
-    // The calendar a recording plays on: --start-time, else the moment it began.
-    header.StartTime =
-        options.StartTime
-            ? *options.StartTime * 1000
-            : std::chrono::duration_cast<std::chrono::milliseconds>(game::GameClock::Now().time_since_epoch()).count();
+    // The calendar a recording plays on: --start-time, else the moment it began, in this system's zone.
+    using std::chrono::milliseconds;
+    const milliseconds start =
+        options.StartTime ? milliseconds(*options.StartTime * 1000)
+                          : std::chrono::duration_cast<milliseconds>(game::GameClock::Now().time_since_epoch());
+    header.StartTime = start.count();
+    header.Zone = static_cast<int>(game::GameClock::ZoneOffset(game::GameClock::TimePoint(start)).count());
     return header;
 }
 
@@ -261,8 +263,8 @@ int Run(const Options& given) {
     // Recorded and replayed runs keep their own calendar, moving with their frames; replays recorded before
     // runs kept one play on the system's clock.
     std::optional<ReplayCalendar> calendar;
-    if (replay && replay->StartTime) calendar.emplace(*replay->StartTime);
-    else if (recorder) calendar.emplace(*recorder->Header().StartTime);
+    if (replay && replay->StartTime) calendar.emplace(*replay->StartTime, replay->Zone);
+    else if (recorder) calendar.emplace(*recorder->Header().StartTime, recorder->Header().Zone);
     else if (options.StartTime)
         game::GameClock::StartAt(game::GameClock::TimePoint(std::chrono::seconds(*options.StartTime)));
     StartScene start(options);

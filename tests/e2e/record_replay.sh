@@ -41,8 +41,9 @@ grep -q "recorded on a screen of 800x600 pixels and this one has 1280x720" "$wor
 DISPLAY= SDL_VIDEODRIVER=offscreen "$game" --replay "$work/small.json" >"$work/small-window.txt" 2>&1 ||
   fail "the 800x600 replay failed in its own window size"
 
-# The calendar a replay plays on is the recording's: stamina spent out on the recorded day must not have come back
-# by the day the replay runs (a run is refused without stamina; with it, level 1 starts and the states differ).
+# The calendar a replay plays on is the recording's, day and time zone: stamina spent out on the recorded day must not
+# have come back by the day the replay runs, nor eight hours ahead (a run is refused without stamina; with it, level 1
+# starts and the states differ).
 calendar=$work/calendar
 recorded_at=1780315200  # noon 2026-06-01, universal time: before any day this test runs on
 TZ=UTC "$game" --headless --scene tankHome --frames 30 --data-dir "$calendar" --start-time "$recorded_at" \
@@ -65,6 +66,6 @@ TZ=UTC "$game" --headless --scene tankHome --frames 900 --seed 5 --data-dir "$ca
   --start-time $((recorded_at + 30)) --input "$work/calendar-input.json" --record "$work/calendar.json" \
   >"$work/calendar-record.txt" 2>&1 || fail "recording on the home screen failed"
 grep -q "Level select" "$work/calendar-record.txt" && fail "the recorded run started a level without stamina"
-TZ=UTC "$game" --headless --replay "$work/calendar.json" >"$work/calendar-replay.txt" 2>&1 ||
-  fail "a replay on another day than its recording's differs"
+TZ=CST-8 "$game" --headless --replay "$work/calendar.json" >"$work/calendar-replay.txt" 2>&1 ||
+  fail "a replay on another day and in another zone than its recording's differs"
 echo "record_replay: replays match headless and windowed, and on the recording's calendar; changes are caught"

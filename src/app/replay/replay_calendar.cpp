@@ -14,7 +14,10 @@ void HoldAt(int64_t milliseconds) {
 
 }  // namespace
 
-ReplayCalendar::ReplayCalendar(int64_t startMilliseconds) : _start(startMilliseconds) { HoldAt(_start); }
+ReplayCalendar::ReplayCalendar(int64_t startMilliseconds, std::optional<int> zoneSeconds) : _start(startMilliseconds) {
+    HoldAt(_start);
+    if (zoneSeconds) game::GameClock::HoldZone(std::chrono::seconds(*zoneSeconds));
+}
 
 ReplayCalendar::~ReplayCalendar() { game::GameClock::Release(); }
 

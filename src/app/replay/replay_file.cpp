@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/core/json_file.h"
@@ -117,6 +118,11 @@ Status Read(const json& root, ReplayFile& file) {
             return Error{"start: \"time\" must be milliseconds since 1970, before the year 2200"};
         file.StartTime = time->get<int64_t>();
     }
+    if (auto zone = (*start)->find("zone"); zone != (*start)->end()) {
+        if (!zone->is_number_integer() || std::abs(zone->get<int64_t>()) > ReplayFile::kFarthestZone)
+            return Error{"start: \"zone\" must be seconds ahead of universal time, at most 18 hours either way"};
+        file.Zone = zone->get<int>();
+    }
 
     int64_t previous = 0;
     for (const json& check : **checks) {
@@ -142,6 +148,7 @@ json ReplayFile::ToJson() const {
     for (const auto& [key, value] : StartPreferences) preferences[key] = value;
     json start = {{"save", Hex(StartSave)}, {"preferences", preferences}};
     if (StartTime) start["time"] = *StartTime;
+    if (Zone) start["zone"] = *Zone;
     json checks = json::array();
     for (const Check& check : Checks)
         checks.push_back({{"frame", check.Frame}, {"state", fmt::format("{:016x}", check.State)}});

@@ -5,7 +5,8 @@
 //   {"tankgameReplay": 1, "version": "0.1.0", "assets": "<16 hex>", "seed": 7,
 //    "options": {"scene": "", "level": 1, "cheats": false, "autoplay": true, "windowSize": [1280, 720]},
 //    "screen": [1280, 720],
-//    "start": {"save": "<hex of save.bin, empty without one>", "preferences": {"Coin": 12}, "time": 1780315200000},
+//    "start": {"save": "<hex of save.bin, empty without one>", "preferences": {"Coin": 12}, "time": 1780315200000,
+//              "zone": 28800},
 //    "frames": 900, "input": [<entries of an --input timeline>],
 //    "checks": [{"frame": 60, "state": "<16 hex>"}, ...]}
 #include <nlohmann/json.hpp>
@@ -51,6 +52,9 @@ struct ReplayFile {
     std::optional<int64_t> StartTime;
     /// The latest StartTime read: the start of the year 2200.
     static constexpr int64_t kLatestStartTime = 7258118400000;
+    /// Seconds local time was ahead of universal time where the run was recorded (absent: the system's zone).
+    std::optional<int> Zone;
+    static constexpr int kFarthestZone = 18 * 3600;
     int64_t Frames = 0;
     nlohmann::json Input = nlohmann::json::array();
     std::vector<Check> Checks;

@@ -3,16 +3,19 @@
 #include <ctime>
 
 namespace tank::game {
-namespace {
 
-std::tm LocalTime(GameClock::TimePoint moment) {
+std::tm GameClock::LocalTime(TimePoint moment) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    if (!_zone) {
+        localtime_r(&seconds, &local);
+        return local;
+    }
+    const std::time_t shifted = seconds + static_cast<std::time_t>(_zone->count());
+    gmtime_r(&shifted, &local);
+    local.tm_gmtoff = _zone->count();
     return local;
 }
-
-}  // namespace
 
 GameClock::TimePoint GameClock::Now() { return _held ? *_held : std::chrono::system_clock::now() + _offset; }
 
@@ -35,8 +38,15 @@ void GameClock::Advance(std::chrono::milliseconds by) {
     if (_held) *_held += by;
 }
 
+std::chrono::seconds GameClock::ZoneOffset(TimePoint moment) {
+    return std::chrono::seconds(LocalTime(moment).tm_gmtoff);
+}
+
+void GameClock::HoldZone(std::chrono::seconds eastOfUtc) { _zone = eastOfUtc; }
+
 void GameClock::Release() {
     _held.reset();
+    _zone.reset();
     _offset = {};
 }
 

@@ -4,6 +4,7 @@
 // system clock, so that a test can play a new day in a line.
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 
 namespace tank::game {
@@ -26,11 +27,19 @@ public:
     static void Set(TimePoint moment);
     /// Moves a held clock on (the system clock cannot be moved: nothing happens then).
     static void Advance(std::chrono::milliseconds by);
-    /// Back to the system clock as it is.
+    /// Back to the system clock as it is, in the system's time zone.
     static void Release();
 
+    /// How far local time is ahead of universal time at `moment`, in the zone in use.
+    static std::chrono::seconds ZoneOffset(TimePoint moment);
+    /// Local time from now on is universal time plus `eastOfUtc`, whatever the system's zone (until Release).
+    static void HoldZone(std::chrono::seconds eastOfUtc);
+
 private:
+    static std::tm LocalTime(TimePoint moment);
+
     static inline std::optional<TimePoint> _held;
+    static inline std::optional<std::chrono::seconds> _zone;
     /// Added to the system clock when not held.
     static inline std::chrono::system_clock::duration _offset{};
 };

@@ -23,6 +23,7 @@ ReplayFile Sample() {
     file.StartSave = {0, 1, 0xfe, 0xff};
     file.StartPreferences = {{"Coin", 12}, {"beforeTime", "0"}};
     file.StartTime = 1780315200123;
+    file.Zone = -12600;
     file.Frames = 240;
     file.Input.push_back({{"frame", 3}, {"type", "stick"}, {"x", 0.5}, {"y", -1.0}});
     file.Checks = {{60, 0xffffffffffffffffull}, {120, 1}};
@@ -39,14 +40,17 @@ TEST(ReplayFileTest, SavedFileReadsBackTheSame) {
     EXPECT_EQ(loaded->StartSave, Sample().StartSave);
     EXPECT_EQ(loaded->Seed, Sample().Seed);
     EXPECT_EQ(loaded->StartTime, Sample().StartTime);
+    EXPECT_EQ(loaded->Zone, Sample().Zone);
 }
 
 TEST(ReplayFileTest, ReplaysWithoutAStartTimeStillRead) {
     nlohmann::json text = Sample().ToJson();
     text["start"].erase("time");
+    text["start"].erase("zone");
     Result<ReplayFile> parsed = ReplayFile::Parse(text.dump(), "run.json");
     ASSERT_TRUE(parsed) << parsed.Message();
     EXPECT_FALSE(parsed->StartTime);
+    EXPECT_FALSE(parsed->Zone);
 }
 
 TEST(ReplayFileTest, DamagedFilesNameWhatIsWrong) {
@@ -68,6 +72,10 @@ TEST(ReplayFileTest, DamagedFilesNameWhatIsWrong) {
         {R"({"start": {"time": 7258118400001}})",
          "start: \"time\" must be milliseconds since 1970, before the year 2200"},
         {R"({"start": {"time": "noon"}})", "start: \"time\" must be milliseconds since 1970, before the year 2200"},
+        {R"({"start": {"zone": 64801}})",
+         "start: \"zone\" must be seconds ahead of universal time, at most 18 hours either way"},
+        {R"({"start": {"zone": 3.5}})",
+         "start: \"zone\" must be seconds ahead of universal time, at most 18 hours either way"},
         {R"({"checks": [{"frame": 60, "state": "12"}]})", "checks: the check of frame 60 is not valid"},
         {R"({"checks": [{"frame": 60, "state": "0000000000000001"}, {"frame": 60, "state": "0000000000000001"}]})",
          "checks: the check of frame 60 is not valid"},

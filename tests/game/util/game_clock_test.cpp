@@ -38,6 +38,26 @@ TEST_F(GameClockTest, LocalMillisecondsAddTheLocalOffsetToTheUniversalTime) {
     EXPECT_EQ(GameClock::LocalMilliseconds(), (seconds + local.tm_gmtoff) * 1000);
 }
 
+TEST_F(GameClockTest, AHeldZoneDecidesTheLocalDayWhateverTheSystemsZone) {
+    // 2027-01-05 20:00 UTC: the 6th from eight hours east on, the 5th west of that.
+    GameClock::Set(Noon() + hours(8));
+    struct Case {
+        hours East;
+        int Day;
+    };
+    for (const Case& c : {Case{hours(8), 6}, Case{hours(3), 5}, Case{hours(-5), 5}, Case{hours(0), 5}}) {
+        GameClock::HoldZone(c.East);
+        EXPECT_EQ(GameClock::DayOfMonth(), c.Day) << c.East.count();
+        EXPECT_EQ(GameClock::ZoneOffset(GameClock::Now()), c.East);
+        EXPECT_EQ(GameClock::LocalMilliseconds(), (1799150400 + 8 * 3600 + c.East.count() * 3600) * 1000);
+    }
+    GameClock::Release();
+    const std::time_t seconds = 1799150400 + 8 * 3600;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    EXPECT_EQ(GameClock::ZoneOffset(Noon() + hours(8)).count(), local.tm_gmtoff) << "released, the system's zone";
+}
+
 TEST_F(GameClockTest, StartedAtAMomentItRunsOnFromThereAndReleasedItIsTheSystemClockAgain) {
     GameClock::StartAt(Noon());
     EXPECT_EQ(GameClock::DayOfMonth(), 5);
