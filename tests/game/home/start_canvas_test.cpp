@@ -70,6 +70,19 @@ TEST_F(StartCanvasTest, TheOpenShopCoversTheRewardButtonsDrawnOverTheScreenUntil
     EXPECT_TRUE(Showing("AdMore/主页"));
 }
 
+TEST_F(StartCanvasTest, TheOpenShopTakesATapOnTheHealthNoticeBehindIt) {
+    OpenHome();
+    Press("AdMore/签到/Card/Close");
+    RunFrames(20);
+    Tap("StartCanvas/HealthNotice");
+    ASSERT_TRUE(Showing("StartCanvas/FCMPanel")) << "the notice opens from the bare screen";
+    Find("StartCanvas/FCMPanel")->SetActive(false);
+    OpenShop();
+    Tap("StartCanvas/HealthNotice");
+    EXPECT_FALSE(Showing("StartCanvas/FCMPanel"));
+    EXPECT_TRUE(Showing("StartCanvas/ShopPanel"));
+}
+
 TEST_F(StartCanvasTest, OneCoinShortBuysNothingAndShowsTheShortageForASecond) {
     Store("Coin", 99);
     OpenHome();
