@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/core/json_file.h"
@@ -119,8 +118,11 @@ Status Read(const json& root, ReplayFile& file) {
         file.StartTime = time->get<int64_t>();
     }
     if (auto zone = (*start)->find("zone"); zone != (*start)->end()) {
-        if (!zone->is_number_integer() || std::abs(zone->get<int64_t>()) > ReplayFile::kFarthestZone)
-            return Error{"start: \"zone\" must be seconds ahead of universal time, at most 18 hours either way"};
+        const bool fits = zone->is_number_unsigned()
+                              ? zone->get<uint64_t>() <= ReplayFile::kFarthestZone
+                              : zone->is_number_integer() && zone->get<int64_t>() >= -ReplayFile::kFarthestZone &&
+                                    zone->get<int64_t>() <= ReplayFile::kFarthestZone;
+        if (!fits) return Error{"start: \"zone\" must be seconds ahead of universal time, at most 18 hours either way"};
         file.Zone = zone->get<int>();
     }
 
