@@ -42,5 +42,12 @@ TEST_F(LevelSelectBackTest, TheButtonEscAndTheGamepadsBGoBackToTheHomeScreen) {
     EXPECT_EQ(OpenScenes(), home) << "B";
 }
 
+TEST_F(LevelSelectBackTest, EscRightAfterALevelWasTappedLeavesNoLevelOverTheHomeScreen) {
+    ui::UiSystem::FindByPath("LevelSelect/Panel/Grid/Level")->GetComponent<ui::Button>()->Click();
+    Feed(testing::KeyEvent(Key::Escape, true), testing::KeyEvent(Key::Escape, false));
+    RunFrames(90);
+    EXPECT_EQ(OpenScenes(), (std::vector<std::string>{"tankHome"}));
+}
+
 }  // namespace
 }  // namespace tank::game
