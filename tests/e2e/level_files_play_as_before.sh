@@ -13,17 +13,20 @@ cp -r "$assets" "$work/old-assets"
 cp "$old_scenes/Level1.json" "$work/old-assets/scenes/Level7.json"
 cp "$old_scenes/Level2.json" "$work/old-assets/scenes/Level14.json"
 cp "$old_scenes/Level3.json" "$work/old-assets/scenes/Level20.json"
+# Level 20 has been retuned since; the level file it was converted to is kept beside its old scene.
+cp -r "$assets" "$work/new-assets"
+cp "$old_scenes/Level3.level" "$work/new-assets/levels/Level20.level"
 input=$(dirname "$0")/win_two_kinds.json
 fail() { echo "level_files_play_as_before: $*"; exit 1; }
 
 for level in 7 14 20; do
     for kind in new old; do
-        from=$assets
+        from=$work/new-assets
         [[ $kind == old ]] && from=$work/old-assets
         run=$work/$kind$level
         "$game" --headless --seed 5 --level $level --seconds 8 --input "$input" --assets "$from" \
             --data-dir "$run/data" --dump-ui "$run/ui.json" >"$run.log" 2>&1 || fail "level $level ($kind) exited $?"
-        sed -e "s|$work/old-assets|$assets|g" -e "s|$run|RUN|g" "$run.log" >"$run.seen"
+        sed -e "s|$work/old-assets|ASSETS|g" -e "s|$work/new-assets|ASSETS|g" -e "s|$run|RUN|g" "$run.log" >"$run.seen"
     done
     grep -q "Level $level ready" "$work/new$level.log" || fail "level $level did not start"
     diff "$work/new$level.seen" "$work/old$level.seen" || fail "level $level logs differently"

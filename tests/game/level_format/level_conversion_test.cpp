@@ -62,14 +62,14 @@ void DropCameraFrames(nlohmann::json& object) {
 }
 
 struct Conversion {
-    const char* LevelFile;
+    std::filesystem::path LevelFile;
     const char* OldScene;
 };
 
 class LevelConversionTest : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(LevelConversionTest, BuildsTheSceneTheLevelWasWrittenAsBefore) {
-    const std::filesystem::path file = kAssets / "levels" / (std::string(GetParam().LevelFile) + ".level");
+    const std::filesystem::path& file = GetParam().LevelFile;
     Result<Level> level = ParseLevel(ReadText(file), file.string());
     ASSERT_TRUE(level) << level.Message();
     const nlohmann::json written =
@@ -88,10 +88,12 @@ TEST_P(LevelConversionTest, BuildsTheSceneTheLevelWasWrittenAsBefore) {
         << nlohmann::json(written[nlohmann::json::json_pointer(difference.substr(0, difference.find(' ')))]).dump();
 }
 
-// The first three levels of old now stand later in the campaign, where their mix of enemies belongs.
+// The first three levels of old now stand later in the campaign, where their mix of enemies belongs. Level 20 has
+// been retuned since; the level file it was converted to is kept beside its old scene.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelConversionTest,
-                         ::testing::Values(Conversion{"Level7", "Level1"}, Conversion{"Level14", "Level2"},
-                                           Conversion{"Level20", "Level3"}));
+                         ::testing::Values(Conversion{kAssets / "levels" / "Level7.level", "Level1"},
+                                           Conversion{kAssets / "levels" / "Level14.level", "Level2"},
+                                           Conversion{kFixtures / "level_format" / "Level3.level", "Level3"}));
 
 }  // namespace
 }  // namespace tank::game::level_format
