@@ -21,8 +21,10 @@ cat >"$work/keys.json" <<'JSON'
  {"frame": 30, "type": "key", "key": "F1", "down": true}, {"frame": 31, "type": "key", "key": "F1", "down": false}
 ]
 JSON
+# The runs fed input record themselves, which steps fixed 1/60 s frames in a window too: the notice's 3 s and the
+# input's frames then agree however busy the machine is.
 "$game" --level 1 --window-size 800x600 --data-dir "$work/data" --input "$work/keys.json" --frames 60 \
-  --dump-ui "$work/shown.json" >"$work/log.txt" 2>&1 || fail "the run with F12 and F1 failed"
+  --record "$work/keys.replay" --dump-ui "$work/shown.json" >"$work/log.txt" 2>&1 || fail "the run with F12 and F1 failed"
 shots=("$work"/pictures/tankgame-*.png)
 [[ ${#shots[@]} == 1 && -f ${shots[0]} ]] || fail "F12 did not save one screenshot in XDG_PICTURES_DIR"
 python3 - "${shots[0]}" <<'PY' || fail "the screenshot is not an 800x600 PNG"
@@ -37,7 +39,8 @@ python3 "$here/expect_ui.py" "$work/shown.json" "ScreenshotNotice/Notice/Title=�
 # A pictures folder that cannot be written is told on the screen, not passed off as a saved shot.
 touch "$work/not-a-folder"
 XDG_PICTURES_DIR=$work/not-a-folder "$game" --level 1 --window-size 800x600 --data-dir "$work/data" \
-  --input "$work/keys.json" --frames 40 --dump-ui "$work/failed.json" >"$work/log.txt" 2>&1 || fail "a failed shot ended the run"
+  --input "$work/keys.json" --frames 40 --record "$work/failed.replay" --dump-ui "$work/failed.json" >"$work/log.txt" 2>&1 ||
+  fail "a failed shot ended the run"
 grep -q "W.*Screenshot not saved" "$work/log.txt" || fail "a failed shot was not warned of"
 python3 "$here/expect_ui.py" "$work/failed.json" "ScreenshotNotice/Notice/Title=截图失败" || fail "a failed shot was not told"
 
@@ -51,7 +54,7 @@ cat >"$work/toggle.json" <<'JSON'
 ]
 JSON
 "$game" --level 1 --window-size 800x600 --data-dir "$work/data" --input "$work/toggle.json" --seconds 5 \
-  --dump-ui "$work/later.json" >"$work/log.txt" 2>&1 || fail "the run toggling the controls failed"
+  --record "$work/toggle.replay" --dump-ui "$work/later.json" >"$work/log.txt" 2>&1 || fail "the run toggling the controls failed"
 python3 "$here/expect_ui.py" "$work/later.json" -ScreenshotNotice/Notice "ControlsHelp/Panel/Title=操作说明" ||
   fail "the notice stayed, or \"?\" did not open the controls"
 shots=("$work"/pictures/tankgame-*.png)
@@ -68,7 +71,8 @@ python3 "$here/expect_ui.py" "$work/typing-ui.json" "Login/登录板/账号框/T
 play() {
   "$game" --data-dir "$work/data" "$@" >"$work/log.txt" 2>&1 &
   local pid=$!
-  for _ in $(seq 100); do grep -q "Window " "$work/log.txt" && break; sleep 0.1; done
+  # The font is loaded when the first frame lays out its texts.
+  for _ in $(seq 100); do grep -q "UI font: " "$work/log.txt" && break; sleep 0.1; done
   sleep 0.5
   kill -TERM $pid
   wait $pid || fail "the game did not end cleanly on SIGTERM"
