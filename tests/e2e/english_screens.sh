@@ -20,7 +20,8 @@ with_level saw saw_level.json
 shape() {
   local name=$1 shape=$2 size=(--headless)
   local dump="$work/$name-$shape.json" log="$work/$name-$shape.log"
-  [[ $shape == tall ]] && size=(--window-size 540x960)
+  # Recording steps fixed 1/60 s frames in the window too, so its input and timers agree however busy the machine is.
+  [[ $shape == tall ]] && size=(--window-size 540x960 --record "$work/$name-$shape.replay")
   "$game" --lang en --seed 3 --data-dir "$work/data-$name-$shape" --dump-ui "$dump" "${size[@]}" "${@:3}" >"$log" 2>&1 ||
     { echo "the run failed: $(cat "$log")" >"$work/$name-$shape.fault"; return; }
   python3 - "$dump" >"$work/$name-$shape.fault" <<'PY' && rm "$work/$name-$shape.fault"
@@ -35,7 +36,7 @@ sys.exit(1 if faults else 0)
 PY
   return 0
 }
-# check NAME OPTION...: headless at once; in the tall window (real frames, software GL) two runs at a time
+# check NAME OPTION...: headless at once; in the tall window (software GL) two runs at a time
 check() {
   shape "$1" wide "${@:2}"
   while (($(jobs -rp | wc -l) >= 2)); do wait -n || true; done
