@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/json_file.h"
+#include "platform/data/field_codec.h"
 
 namespace tank::app {
 namespace {
@@ -117,13 +118,11 @@ Status Read(const json& root, ReplayFile& file) {
             return Error{"start: \"time\" must be milliseconds since 1970, before the year 2200"};
         file.StartTime = time->get<int64_t>();
     }
-    if (auto zone = (*start)->find("zone"); zone != (*start)->end()) {
-        const bool fits = zone->is_number_unsigned()
-                              ? zone->get<uint64_t>() <= ReplayFile::kFarthestZone
-                              : zone->is_number_integer() && zone->get<int64_t>() >= -ReplayFile::kFarthestZone &&
-                                    zone->get<int64_t>() <= ReplayFile::kFarthestZone;
-        if (!fits) return Error{"start: \"zone\" must be seconds ahead of universal time, at most 18 hours either way"};
-        file.Zone = zone->get<int>();
+    if (auto found = (*start)->find("zone"); found != (*start)->end()) {
+        int zone = 0;
+        if (!ReadJsonInteger(*found, zone) || zone < -ReplayFile::kFarthestZone || zone > ReplayFile::kFarthestZone)
+            return Error{"start: \"zone\" must be seconds ahead of universal time, at most 18 hours either way"};
+        file.Zone = zone;
     }
 
     int64_t previous = 0;

@@ -106,6 +106,10 @@ Status FieldCodec<bool>::Read(const json& value, bool& out, LoadContext&) {
     return Status::Success();
 }
 
+Status ReadJsonInteger(const json& value, int& out) { return ReadInteger(value, out); }
+
+Status ReadJsonInteger(const json& value, int64_t& out) { return ReadInteger(value, out); }
+
 Status FieldCodec<int>::Read(const json& value, int& out, LoadContext&) { return ReadInteger(value, out); }
 
 Status FieldCodec<int64_t>::Read(const json& value, int64_t& out, LoadContext&) { return ReadInteger(value, out); }

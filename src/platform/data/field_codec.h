@@ -32,6 +32,11 @@
 
 namespace tank {
 
+/// A JSON number as a whole number `out` can hold (3.0 counts as 3, 1e300 and 2.5 do not); the error says what was
+/// expected and what came. For outside data read without a field record.
+Status ReadJsonInteger(const nlohmann::json& value, int& out);
+Status ReadJsonInteger(const nlohmann::json& value, int64_t& out);
+
 class Template;
 using TemplateRef = std::shared_ptr<const Template>;
 
